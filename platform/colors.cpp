@@ -1,0 +1,15 @@
+#include "colors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor ToQColor(TColor color) {
+    switch (color) {
+        case clBtnFace:
+            return QGuiApplication::palette().color(QPalette::Button);
+        case clWindowText:
+            return QGuiApplication::palette().color(QPalette::WindowText);
+        default:
+            return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    }
+}

@@ -1,0 +1,75 @@
+#include "form.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "menu.h"
+#include "windowgeometry.h"
+
+TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(client_);
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+int TForm::Left() const { return frameGeometry().x(); }
+int TForm::Top() const { return frameGeometry().y(); }
+int TForm::Width() const { return OuterSize(this).width(); }
+int TForm::Height() const { return OuterSize(this).height(); }
+
+void TForm::SetLeft(int left) { move(left, Top()); }
+void TForm::SetTop(int top) { move(Left(), top); }
+
+void TForm::SetWidth(int width) {
+    resize(ClientSizeForOuter(this, QSize(width, Height())).width(), height());
+}
+
+void TForm::SetHeight(int height) {
+    resize(width(), ClientSizeForOuter(this, QSize(Width(), height)).height());
+}
+
+void TForm::SetClientSize(const QSize& size) {
+    resize(size.width(), size.height() + MenuBarHeight());
+}
+
+int TForm::MenuBarHeight() const {
+    QWidget* bar = layout_->menuBar();
+    if (!bar) return 0;
+    const int height = bar->heightForWidth(width());
+    return height > 0 ? height : bar->sizeHint().height();
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
+    if (menu_) layout_->setMenuBar(nullptr);
+    menu_ = menu;
+    if (menu_) {
+        menu_->Bar()->setParent(this);
+        layout_->setMenuBar(menu_->Bar());
+        menu_->Bar()->show();
+    }
+}
+
+void TForm::DoCreate() {
+    if (onCreate_) onCreate_(this);
+}
+
+void TForm::Show() {
+    if (windowState_ == Controls::wsMaximized)
+        showMaximized();
+    else
+        show();
+}

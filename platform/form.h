@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "colors.h"
+#include "controltypes.h"
+
+class QVBoxLayout;
+class TMainMenu;
+Q_MOC_INCLUDE("menu.h")
+
+// A top-level window. Its controls live on the client area, below the menu bar, so that their
+// positions are measured from the client area's top-left corner; Left, Top, Width and Height are
+// the window's outer position and size, frame included.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(uint Color READ Color WRITE SetColor)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
+    Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE SetWindowState)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(TNotifyEvent OnCreate READ OnCreate WRITE SetOnCreate)
+
+public:
+    explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~TForm() override;
+
+    QWidget* Client() const { return client_; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    QSize ClientSize() const { return client_->size(); }
+    void SetClientSize(const QSize& size);
+
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    Controls::TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(Controls::TWindowState state) { windowState_ = state; }
+    Controls::TAlign Align() const { return align_; }
+    void SetAlign(Controls::TAlign align) { align_ = align; }
+
+    TNotifyEvent OnCreate() const { return onCreate_; }
+    void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
+    // Raised once the form's description has been loaded.
+    void DoCreate();
+
+    // Shows the window in its WindowState.
+    void Show();
+    // Closes (hides) the window.
+    void Close() { close(); }
+
+private:
+    int MenuBarHeight() const;
+
+    QVBoxLayout* layout_;
+    QWidget* client_;
+    QPointer<TMainMenu> menu_;
+    TColor color_ = clBtnFace;
+    int tag_ = 0;
+    Controls::TWindowState windowState_ = Controls::wsNormal;
+    Controls::TAlign align_ = Controls::alNone;
+    TNotifyEvent onCreate_;
+};

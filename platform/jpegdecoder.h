@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// A JPEG file decoded to 32-bit pixels (bytes B, G, R, X), or the reason it could not be.
+struct JpegDecodeResult {
+    QImage image;   // null on failure
+    QString error;  // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Decodes baseline, progressive and arithmetic-coded 8-bit JPEG files. Damage of any kind,
+// including the corrupt-data warnings of a truncated file, gives an error and no image.
+JpegDecodeResult DecodeJpeg(const QByteArray& bytes);
+
+// Files with more progressive scans than this are refused: each scan costs a pass over the
+// whole image, and a small file can hold thousands of them.
+constexpr int kMaxJpegScans = 100;

@@ -1,0 +1,46 @@
+#include "messagebox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+MessageBoxResponder& Responder() {
+    static MessageBoxResponder responder;
+    return responder;
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & 0xF0) {
+        case MB_ICONSTOP:
+            return QMessageBox::Critical;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+int ShowMessageBox(const QString& text, const QString& caption, unsigned flags) {
+    if (Responder()) return Responder()(text, caption, flags);
+
+    QMessageBox box(IconOf(flags), caption, text);
+    if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const bool retryCancel = (flags & 0xF) == MB_RETRYCANCEL;
+    QPushButton* first = box.addButton(retryCancel ? QMessageBox::Retry : QMessageBox::Ok);
+    QPushButton* second = retryCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setDefaultButton((flags & MB_DEFBUTTON2) && second ? second : first);
+    if (second) box.setEscapeButton(second);
+    if (flags & MB_SETFOREGROUND) {
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
+    box.exec();
+    if (box.clickedButton() == first) return retryCancel ? IDRETRY : IDOK;
+    return retryCancel ? IDCANCEL : IDOK;
+}
+
+void SetMessageBoxResponder(MessageBoxResponder responder) {
+    Responder() = std::move(responder);
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in the normal build and in a
+# build with AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or finding fails the run.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/install-deps.sh"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
+
+run_suite() {
+    local dir=$1
+    shift
+    echo "== $dir: build"
+    bash "$here/scripts/build.sh" "$dir" "$@"
+    echo "== $dir: tests"
+    ctest --test-dir "$here/$dir" --output-on-failure --timeout 300 -j "$(nproc)"
+}
+
+run_suite build
+run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "All tests passed in both builds."

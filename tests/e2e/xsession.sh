@@ -1,0 +1,87 @@
+# Shell helpers for runs in a real X server: Xvfb with openbox, windows found by title,
+# screenshots and pixel reads. Source this file; it defines functions only.
+
+start_x_session() {
+    local n=${1:-}
+    if [ -z "$n" ]; then
+        for n in $(seq 90 140); do
+            [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break
+        done
+    fi
+    Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+    XSESSION_XVFB=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    openbox >/dev/null 2>&1 &
+    XSESSION_WM=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    export QT_QPA_PLATFORM=xcb
+}
+
+stop_x_session() {
+    kill "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
+    wait "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
+}
+
+# Prints the id of the first visible window whose title matches the pattern, waiting up to 20 s.
+wait_for_window() {
+    local pattern=$1 id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window titled '$pattern' appeared" >&2
+    return 1
+}
+
+# Waits until none of the given windows is shown any more (up to 10 s).
+wait_for_no_window() {
+    local pattern=$1
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window titled '$pattern' is still shown" >&2
+    return 1
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# Window geometry on the screen: sets WIN_X WIN_Y WIN_W WIN_H (client area of the X window).
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed -e 's/^X=/WIN_X=/' -e 's/^Y=/WIN_Y=/' \
+        -e 's/^WIDTH=/WIN_W=/' -e 's/^HEIGHT=/WIN_H=/' | grep '^WIN_')"
+}
+
+# Waits until two screenshots of the window, taken 300 ms apart, are the same.
+wait_painted() {
+    local id=$1 a b
+    a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+    for _ in $(seq 30); do
+        import -window "$id" "$a" 2>/dev/null || true
+        sleep 0.3
+        import -window "$id" "$b" 2>/dev/null || true
+        if [ -s "$a" ] && [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]; then
+            rm -f "$a" "$b"
+            return 0
+        fi
+    done
+    rm -f "$a" "$b"
+    echo "window $id did not settle" >&2
+    return 1
+}
+
+# Mean of one channel (r, g or b; 0..255) over a rectangle of a screenshot.
+mean_channel() {
+    local file=$1 channel=$2 x=$3 y=$4 w=$5 h=$6
+    convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format "%[fx:round(255*mean.$channel)]" info:
+}
