@@ -5,10 +5,9 @@
 
 #include "colors.h"
 #include "controltypes.h"
+#include "menu.h"
 
 class QVBoxLayout;
-class TMainMenu;
-Q_MOC_INCLUDE("menu.h")
 
 // A top-level window. Its controls live on the client area, below the menu bar, so that their
 // positions are measured from the client area's top-left corner; Left, Top, Width and Height are

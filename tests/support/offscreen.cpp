@@ -1,0 +1,13 @@
+#include "offscreen.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+void PaintNow(QWidget* widget) {
+    widget->repaint();
+    QCoreApplication::processEvents();
+    widget->repaint();
+    QCoreApplication::processEvents();
+}
+
+QString SourceDir() { return qEnvironmentVariable("BXO_SOURCE_DIR", QStringLiteral(BXO_SOURCE_DIR_FALLBACK)); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Paints a widget now, as the window system would when it is exposed, and processes the events
+// that follow (moves, resizes, further paints).
+void PaintNow(QWidget* widget);
+
+// The project's source folder, for fixtures; BXO_SOURCE_DIR is set by CTest.
+QString SourceDir();
