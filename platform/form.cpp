@@ -25,13 +25,25 @@ void TForm::SetColor(TColor color) {
     client_->setAutoFillBackground(true);
 }
 
-int TForm::Left() const { return frameGeometry().x(); }
-int TForm::Top() const { return frameGeometry().y(); }
-int TForm::Width() const { return OuterSize(this).width(); }
-int TForm::Height() const { return OuterSize(this).height(); }
+int TForm::Left() const {
+    return frameGeometry().x();
+}
+int TForm::Top() const {
+    return frameGeometry().y();
+}
+int TForm::Width() const {
+    return OuterSize(this).width();
+}
+int TForm::Height() const {
+    return OuterSize(this).height();
+}
 
-void TForm::SetLeft(int left) { move(left, Top()); }
-void TForm::SetTop(int top) { move(Left(), top); }
+void TForm::SetLeft(int left) {
+    move(left, Top());
+}
+void TForm::SetTop(int top) {
+    move(Left(), top);
+}
 
 void TForm::SetWidth(int width) {
     resize(ClientSizeForOuter(this, QSize(width, Height())).width(), height());

@@ -24,9 +24,13 @@ QObject* ComponentClasses::Create(const QString& className) const {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw EDescriptionError(message.toStdString()); }
+[[noreturn]] void Fail(const QString& message) {
+    throw EDescriptionError(message.toStdString());
+}
 
-QString NameOf(const QObject* object) { return object->objectName(); }
+QString NameOf(const QObject* object) {
+    return object->objectName();
+}
 
 class Loader {
 public:
@@ -70,7 +74,8 @@ private:
         if (!parent) Fail("Parent " + component.parent + " of " + component.name + " not found");
         if (widget) {
             auto* parentWidget = qobject_cast<QWidget*>(parent);
-            if (!parentWidget) Fail(component.parent + " cannot hold the control " + component.name);
+            if (!parentWidget)
+                Fail(component.parent + " cannot hold the control " + component.name);
             widget->setParent(parent == form_ ? form_->Client() : parentWidget);
             return;
         }

@@ -17,7 +17,9 @@ TMainMenu::TMainMenu(QObject* owner) : QObject(owner), bar_(new QMenuBar) {
     bar_->setNativeMenuBar(false);
 }
 
-TMainMenu::~TMainMenu() { delete bar_.data(); }
+TMainMenu::~TMainMenu() {
+    delete bar_.data();
+}
 
 void TMainMenu::Insert(int index, TMenuItem* item) {
     index = qBound(0, index, items_.size());
@@ -69,7 +71,9 @@ void TMenuItem::Click() {
     if (onClick_) onClick_(this);
 }
 
-QAction* TMenuItem::Action() const { return submenu_ ? submenu_->menuAction() : action_; }
+QAction* TMenuItem::Action() const {
+    return submenu_ ? submenu_->menuAction() : action_;
+}
 
 QMenu* TMenuItem::Submenu() {
     if (!submenu_) {

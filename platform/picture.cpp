@@ -10,7 +10,8 @@ void TPicture::Load(const PictureData& data) {
         image = decoded.image;
         error = decoded.error;
     } else if (data.graphicClass == QLatin1String("TBitmap")) {
-        if (!image.loadFromData(data.bytes, "BMP")) error = QStringLiteral("Bitmap image is not valid");
+        if (!image.loadFromData(data.bytes, "BMP"))
+            error = QStringLiteral("Bitmap image is not valid");
         image = image.convertToFormat(QImage::Format_RGB32);
     } else {
         error = QStringLiteral("Unknown picture file extension (%1)").arg(data.graphicClass);

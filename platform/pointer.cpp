@@ -9,6 +9,10 @@ PointerSource& Source() {
 }
 }  // namespace
 
-QPoint PointerScreenPos() { return Source() ? Source()() : QCursor::pos(); }
+QPoint PointerScreenPos() {
+    return Source() ? Source()() : QCursor::pos();
+}
 
-void SetPointerSource(PointerSource source) { Source() = std::move(source); }
+void SetPointerSource(PointerSource source) {
+    Source() = std::move(source);
+}

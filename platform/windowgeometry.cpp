@@ -12,7 +12,9 @@ QMargins FrameMargins(const QWidget* window) {
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
-QSize OuterSize(const QWidget* window) { return window->frameGeometry().size(); }
+QSize OuterSize(const QWidget* window) {
+    return window->frameGeometry().size();
+}
 
 QSize ClientSizeForOuter(const QWidget* window, const QSize& outer) {
     const QMargins m = FrameMargins(window);

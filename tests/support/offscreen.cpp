@@ -10,4 +10,6 @@ void PaintNow(QWidget* widget) {
     QCoreApplication::processEvents();
 }
 
-QString SourceDir() { return qEnvironmentVariable("BXO_SOURCE_DIR", QStringLiteral(BXO_SOURCE_DIR_FALLBACK)); }
+QString SourceDir() {
+    return qEnvironmentVariable("BXO_SOURCE_DIR", QStringLiteral(BXO_SOURCE_DIR_FALLBACK));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class ComponentClasses;
+
+// Makes the platform's own components (menus, labels, pictures, buttons) known to description
+// loading by class name.
+void RegisterStandardClasses(ComponentClasses& classes);

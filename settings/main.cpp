@@ -1,0 +1,16 @@
+// The settings program: the guided setup window for the USB-TR16-LX board.
+#include "application.h"
+#include "template.h"
+
+int main(int argc, char** argv) {
+    // Popups are placed by the program and kept on top, which Wayland does not allow: run
+    // through XWayland there unless the user has chosen a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    TApplication application(argc, argv);
+    TMainForm mainForm;
+    mainForm.Show();
+    return application.exec();
+}

@@ -1,0 +1,185 @@
+#include "boardhighlight.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "boardimage.h"
+#include "exactclass.h"
+#include "form.h"
+#include "ringrenderer.h"
+#include "snapshot.h"
+#include "titletext.h"
+
+using SetupCtrls::THighlightType;
+
+namespace {
+struct KindLook {
+    TColor ringColor;
+    float normalIntensity, activeIntensity, litIntensity;
+};
+
+KindLook LookOf(THighlightType type) {
+    switch (type) {
+        case SetupCtrls::htOptions:
+            return {clBlue, 0.25f, 1.0f, 0.5f};
+        case SetupCtrls::htCalibration:
+            return {clRed, 0.5f, 1.0f, 0.75f};
+        case SetupCtrls::htSettings:
+            break;
+    }
+    return {clYellow, 0.5f, 1.0f, 0.75f};
+}
+}  // namespace
+
+TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+    resize(65, 65);
+    SetHighlightType(SetupCtrls::htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() = default;
+
+void TBoardHighlight::SetHighlightType(THighlightType type) {
+    if (type == highlightType_) return;
+    highlightType_ = type;
+    const KindLook look = LookOf(type);
+    ringColor_ = look.ringColor;
+    normalIntensity_ = look.normalIntensity;
+    activeIntensity_ = look.activeIntensity;
+    litIntensity_ = look.litIntensity;
+    update();
+}
+
+void TBoardHighlight::SetTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    displayTitle_ = RemoveAmpersands(title);
+    identTitle_ = MakeIdentifier(title);
+}
+
+bool TBoardHighlight::OnBoardImage() const {
+    return IsExactClass(parentWidget(), "TBoardImage");
+}
+
+bool TBoardHighlight::IsGroupMember(const QObject* child) const {
+    if (!IsExactClass(child, "TBoardHighlight")) return false;
+    const auto* other = static_cast<const TBoardHighlight*>(child);
+    return other->title_ == title_ && other->highlightType_ == highlightType_;
+}
+
+QList<TBoardHighlight*> TBoardHighlight::Group() const {
+    QList<TBoardHighlight*> members;
+    if (!OnBoardImage()) return members;
+    for (QObject* child : parentWidget()->children())
+        if (IsGroupMember(child)) members.append(static_cast<TBoardHighlight*>(child));
+    return members;
+}
+
+void TBoardHighlight::MouseEnter(int p) {
+    if (lit_) return;
+    lit_ = true;
+    update();
+    if (createPopup_) ShowPopup();
+    if (p == 1) return;
+    for (TBoardHighlight* member : Group()) member->MouseEnter(1);
+}
+
+void TBoardHighlight::MouseLeave(int p) {
+    if (!lit_) return;
+    if (p == 1) return;
+    for (TBoardHighlight* member : Group()) member->MouseLeave(1);
+}
+
+void TBoardHighlight::Click() {
+    if (onClick_) onClick_(this);
+    PinPopup();
+}
+
+void TBoardHighlight::PinPopup() {
+    if (popup_) {
+        pinned_ = true;
+        SetMenuCheck(true);
+    }
+    for (TBoardHighlight* member : Group()) {
+        if (!member->popup_) continue;
+        member->pinned_ = true;
+        member->SetMenuCheck(true);
+        member->popup_->setFocus();
+    }
+}
+
+void TBoardHighlight::SetGroupActive(bool active, bool propagate) {
+    groupActive_ = active;
+    raise();
+    update();
+    if (!propagate || !OnBoardImage()) return;
+    // Each visit moves the member to the end of the child list, so the bound shrinks instead.
+    QWidget* board = parentWidget();
+    for (int i = 0, n = board->children().size(); i < n;) {
+        QObject* child = board->children().at(i);
+        if (child != this && IsGroupMember(child)) {
+            static_cast<TBoardHighlight*>(child)->SetGroupActive(active, false);
+            --n;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TBoardHighlight::Unlight() {
+    lit_ = false;
+    update();
+}
+
+void TBoardHighlight::ShowPopup() {}
+
+void TBoardHighlight::PopupClosed() {}
+
+void TBoardHighlight::BuildMenuEntry() {}
+
+void TBoardHighlight::SetMenuCheck(bool) {}
+
+void TBoardHighlight::BuildImages() {
+    normalImage_ = activeImage_ = litImage_ = SnapshotUnder(parentWidget(), geometry());
+    // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
+    if (width() < 2 || height() < 2) return;
+    const int maxX = width() - 1, maxY = height() - 1;
+    RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
+    RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
+    RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent*) {
+    if (!imagesBuilt_) {
+        BuildImages();
+        if (OnBoardImage()) {
+            boardMenu_ = static_cast<TBoardImage*>(parentWidget())->Menu();
+            BuildMenuEntry();
+        } else {
+            boardMenu_ = nullptr;
+        }
+        imagesBuilt_ = true;
+    }
+    const QImage& image = lit_ ? (groupActive_ ? activeImage_ : litImage_)
+                               : (groupActive_ ? litImage_ : normalImage_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void TBoardHighlight::enterEvent(QEnterEvent*) {
+    MouseEnter(0);
+}
+
+void TBoardHighlight::leaveEvent(QEvent*) {
+    MouseLeave(0);
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) Click();
+}

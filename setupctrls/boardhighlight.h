@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "colors.h"
+#include "controltypes.h"
+#include "setupctrlstypes.h"
+
+class TMainMenu;
+class TForm;
+
+// A coloured elliptical ring blended into the board picture over one part of the board. It
+// lights under the pointer, opens its group's popup and lists its group in the main menu.
+// Highlights of one board image with the same Title and HighlightType form a group.
+class TBoardHighlight : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(SetupCtrls::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+
+public:
+    explicit TBoardHighlight(QWidget* parent = nullptr);
+    ~TBoardHighlight() override;
+
+    bool CreatePopup() const { return createPopup_; }
+    void SetCreatePopup(bool value) { createPopup_ = value; }
+    SetupCtrls::THighlightType HighlightType() const { return highlightType_; }
+    void SetHighlightType(SetupCtrls::THighlightType type);
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+    TNotifyEvent OnClick() const { return onClick_; }
+    void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+    // The pointer entered or left the control (p = 0), or a group member spread it (p = 1).
+    void MouseEnter(int p);
+    void MouseLeave(int p);
+    // A click on the control: OnClick, then the popup is pinned.
+    void Click();
+    void PinPopup();
+    void SetGroupActive(bool active, bool propagate);
+    void Unlight();
+
+    void ShowPopup();
+    void PopupClosed();
+    void BuildMenuEntry();
+    void SetMenuCheck(bool value);
+
+    bool Lit() const { return lit_; }
+    bool Pinned() const { return pinned_; }
+    bool GroupActive() const { return groupActive_; }
+    TColor RingColor() const { return ringColor_; }
+    float NormalIntensity() const { return normalIntensity_; }
+    float ActiveIntensity() const { return activeIntensity_; }
+    float LitIntensity() const { return litIntensity_; }
+    const QImage& NormalImage() const { return normalImage_; }
+    const QImage& ActiveImage() const { return activeImage_; }
+    const QImage& LitImage() const { return litImage_; }
+    bool ImagesBuilt() const { return imagesBuilt_; }
+    TMainMenu* BoardMenu() const { return boardMenu_; }
+
+    // Takes a snapshot of the picture under the control into the three images and blends the
+    // ring into each.
+    void BuildImages();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The members of this highlight's group, itself included, in the parent's child order;
+    // empty unless the parent is exactly a board image.
+    QList<TBoardHighlight*> Group() const;
+    bool IsGroupMember(const QObject* child) const;
+    bool OnBoardImage() const;
+
+    QImage normalImage_, activeImage_, litImage_;
+    float normalIntensity_ = 0, activeIntensity_ = 0, litIntensity_ = 0;
+    TColor ringColor_ = 0;
+    SetupCtrls::THighlightType highlightType_ = SetupCtrls::htOptions;
+    bool lit_ = false;
+    QPointer<TForm> popup_;
+    QString title_;
+    QString displayTitle_;
+    QString identTitle_;
+    TMainMenu* boardMenu_ = nullptr;
+    bool imagesBuilt_ = false;
+    bool createPopup_ = true;
+    bool pinned_ = false;
+    bool groupActive_ = false;
+    bool pressed_ = false;
+    TNotifyEvent onClick_;
+};

@@ -1,0 +1,173 @@
+#include "boardimage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "boardhighlight.h"
+#include "colors.h"
+#include "snapshot.h"
+#include "windowgeometry.h"
+#include "windowmessage.h"
+
+TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
+    picture_.OnChange = [this] { RefreshPicture(); };
+    resize(105, 105);
+    // Where the picture does not cover the control, the background shows in button face.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    autoSize_ = true;
+}
+
+TBoardImage::~TBoardImage() {
+    picture_.OnChange = nullptr;
+}
+
+void TBoardImage::SetScale(bool value) {
+    if (value == scale_) return;
+    scale_ = value;
+    RefreshPicture();
+}
+
+void TBoardImage::SetAutoSize(bool value) {
+    if (value == autoSize_) return;
+    autoSize_ = value;
+    // Like RefreshPicture, an empty picture leaves the size alone.
+    int newWidth = width(), newHeight = height();
+    if (autoSize_ && picture_.Graphic() && CanAutoSize(newWidth, newHeight))
+        resize(newWidth, newHeight);
+}
+
+void TBoardImage::SetCenter(bool value) {
+    if (value == center_) return;
+    center_ = value;
+    RefreshPicture();
+}
+
+void TBoardImage::SetStretch(bool value) {
+    if (value == stretch_) return;
+    stretch_ = value;
+    RefreshPicture();
+}
+
+void TBoardImage::SetTransparent(bool value) {
+    if (value == transparent_) return;
+    transparent_ = value;
+    RefreshPicture();
+}
+
+void TBoardImage::SetPicture(const PictureData& data) {
+    pictureSource_ = data;
+    picture_.Load(data);
+}
+
+QRect TBoardImage::PictureRect() const {
+    if (stretch_) return QRect(0, 0, width(), height());
+    const int w = picture_.Width(), h = picture_.Height();
+    if (center_) return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+    return QRect(0, 0, w, h);
+}
+
+bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
+    if (align_ == Controls::alNone || align_ == Controls::alLeft || align_ == Controls::alRight)
+        newWidth = picture_.Width();
+    if (align_ == Controls::alNone || align_ == Controls::alTop || align_ == Controls::alBottom)
+        newHeight = picture_.Height();
+    return true;
+}
+
+void TBoardImage::RefreshPicture() {
+    if (autoSize_ && picture_.Width() > 0 && picture_.Height() > 0)
+        setGeometry(x(), y(), picture_.Width(), picture_.Height());
+    if (TGraphic* graphic = picture_.Graphic()) {
+        graphic->SetTransparent(transparent_);
+        SetOpaqueHint(!(graphic->Transparent() || (!stretch_ && (graphic->Width() < width() ||
+                                                                 graphic->Height() < height()))));
+        if (NotifyPaletteChange() && drawing_) repaint();
+    } else {
+        SetOpaqueHint(false);
+    }
+    if (!drawing_) update();
+}
+
+// Palettes exist only on palette-based displays, and every picture here is true colour, so there
+// is never a modified palette to realise.
+bool TBoardImage::NotifyPaletteChange() {
+    TGraphic* graphic = picture_.Graphic();
+    if (!isVisible() || !graphic || !graphic->PaletteModified()) return false;
+    if (!graphic->HasPalette()) graphic->SetPaletteModified(false);
+    return false;
+}
+
+void TBoardImage::SetOpaqueHint(bool opaque) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+bool TBoardImage::event(QEvent* event) {
+    if (event->type() == WindowMessage::EventType()) {
+        auto* message = static_cast<WindowMessage*>(event);
+        if (message->Msg == WM_OPENFIRSTPOPUP) {
+            OpenFirstPopup();
+            message->Result = 0;
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::OpenFirstPopup() {
+    if (!first_) return;
+    first_->MouseEnter(0);
+    first_->Click();
+    first_->MouseLeave(0);
+}
+
+void TBoardImage::paintEvent(QPaintEvent*) {
+    // A highlight's snapshot also runs this paint, redirected into its image: only a paint on
+    // the screen records the design position and moves the control.
+    if (!SnapshotInProgress()) {
+        if (!designRecorded_) {
+            designLeft_ = x();
+            designTop_ = y();
+            designRecorded_ = true;
+        }
+        if (centerOnForm_) CenterOnParent();
+    }
+    const bool wasDrawing = drawing_;
+    drawing_ = true;
+    struct RestoreDrawing {
+        bool& flag;
+        bool value;
+        ~RestoreDrawing() { flag = value; }
+    } restore{drawing_, wasDrawing};
+    if (const TGraphic* graphic = picture_.Graphic()) {
+        QPainter painter(this);
+        painter.drawImage(PictureRect(), graphic->Image());
+    }
+}
+
+void TBoardImage::CenterOnParent() {
+    const QSize outer = ParentOuterSize(this);
+    if (!outer.isValid()) return;
+    move((outer.width() - width()) / 2, y());
+    move(x(), (outer.height() - height()) / 2);
+}
+
+void TBoardImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && onClick_) onClick_(this);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TBoardImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onDblClick_) onDblClick_(this);
+    QWidget::mouseDoubleClickEvent(event);
+}
