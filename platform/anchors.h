@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controltypes.h"
+
+class QWidget;
+
+// Keeps a control's distances to its parent's edges when the parent is resized. Anchored to
+// left and right, the control stretches; to right only, it keeps its distance to the right edge;
+// to neither, its horizontal centre stays at the same proportion of the parent's width. The same
+// holds vertically. Distances are taken when the anchors are set and again whenever code moves
+// or resizes the control while its parent keeps its size.
+void SetAnchors(QWidget* control, Controls::TAnchors anchors);
+
+// Left and top unless set otherwise.
+Controls::TAnchors Anchors(const QWidget* control);
