@@ -1,0 +1,43 @@
+// Run with a complete BXWDM.dll whose GetNumCards answers BXWDM_CARDS.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "llbxwdm.h"
+#include "loaderspy.h"
+
+TEST(DriverFull, LoadsByFileNameAtRunTimeAndBindsEveryEntryPointInOrder) {
+    EXPECT_FALSE(DriverLibraryLoaded()) << "the program must not import the library at load time";
+    EXPECT_FALSE(LLBXWDM::DriverAvailable());
+
+    LLBXWDM::BindDriverLibrary();
+
+    EXPECT_TRUE(LLBXWDM::DriverAvailable());
+    EXPECT_EQ(FilledSlots(), std::vector<bool>(kEntryPointNames.size(), true));
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
+    EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
+}
+
+TEST(DriverFull, OnceAvailableLaterCallsNeitherLoadNorLookUp) {
+    LLBXWDM::BindDriverLibrary();
+    ASSERT_TRUE(LLBXWDM::DriverAvailable());
+    auto bound = LLBXWDM::GetNumCards;
+    RecordedLoaderCalls() = {};
+
+    LLBXWDM::BindDriverLibrary();
+    LLBXWDM::BindDriverLibrary();
+
+    EXPECT_TRUE(RecordedLoaderCalls().opened.empty());
+    EXPECT_TRUE(RecordedLoaderCalls().lookups.empty());
+    EXPECT_TRUE(LLBXWDM::DriverAvailable());
+    EXPECT_EQ(LLBXWDM::GetNumCards, bound);
+}
+
+TEST(DriverFull, GetNumCardsAnswersWhatTheLibraryCounts) {
+    LLBXWDM::BindDriverLibrary();
+    ASSERT_TRUE(LLBXWDM::DriverAvailable());
+    for (const char* count : {"0", "3", "-1", "2147483647"}) {
+        setenv("BXWDM_CARDS", count, 1);
+        EXPECT_EQ(LLBXWDM::GetNumCards(), std::strtol(count, nullptr, 10)) << count;
+    }
+}

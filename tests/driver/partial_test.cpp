@@ -1,0 +1,26 @@
+// Run with a BXWDM.dll that has every entry point but RelOutPortDWord.
+#include <gtest/gtest.h>
+
+#include "llbxwdm.h"
+#include "loaderspy.h"
+
+TEST(DriverPartial, KeepsTheEntryPointsFoundButIsNotAvailable) {
+    LLBXWDM::BindDriverLibrary();
+
+    EXPECT_FALSE(LLBXWDM::DriverAvailable());
+    std::vector<bool> expected(kEntryPointNames.size(), true);
+    expected.back() = false;
+    EXPECT_EQ(FilledSlots(), expected);
+    EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
+}
+
+TEST(DriverPartial, EveryCallLoadsAndLooksUpAgain) {
+    LLBXWDM::BindDriverLibrary();
+    RecordedLoaderCalls() = {};
+
+    LLBXWDM::BindDriverLibrary();
+
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
+    EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
+    EXPECT_FALSE(LLBXWDM::DriverAvailable());
+}
