@@ -1,0 +1,23 @@
+#include "boardassets.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray ReadResource(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace
+
+QByteArray BoardPhotographJpeg() {
+    static const QByteArray bytes = ReadResource(":/boardassets/boardphotograph.jpg");
+    return bytes;
+}
+
+QByteArray JackPolarityBitmap() {
+    static const QByteArray bytes = ReadResource(":/boardassets/jackpolarity.bmp");
+    return bytes;
+}

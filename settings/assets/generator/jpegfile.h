@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Encodes a picture as the program expects its photograph: progressive, 4:2:0 chroma, a JFIF
+// header giving 72 dots per inch, and an Exif block naming the maker and this generator.
+QByteArray EncodeProgressiveJpeg(const QImage& image, int quality);
