@@ -465,3 +465,20 @@ void PaintChip(QPainter& p, QRectF body, QColor colour, bool vertical) {
         p.drawRect(end);
     }
 }
+
+void PaintRegulator(QPainter& p, QRectF body) {
+    p.setPen(Qt::NoPen);
+    const QRectF tab(body.left() + body.width() * 0.2, body.top() - 7, body.width() * 0.6, 9);
+    p.setBrush(TopLit(tab, kTin, 130, 150));
+    p.drawRect(tab);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF lead(body.left() + body.width() * (0.2 + 0.3 * i) - 2, body.bottom() - 1, 4,
+                          8);
+        p.setBrush(TopLit(lead, kTin, 130, 150));
+        p.drawRect(lead);
+    }
+    p.setPen(QPen(QColor(8, 8, 9), 1));
+    p.setBrush(TopLit(body, QColor(38, 38, 41), 160, 135));
+    p.drawRect(body);
+    PaintMarking(p, body, {QStringLiteral("1117")}, 7);
+}

@@ -33,6 +33,8 @@ void PaintElectrolytic(QPainter& p, QPointF centre, double radius);
 void PaintAxialDiode(QPainter& p, QPointF padA, QPointF padB);
 // A rising-clamp screw-terminal block; the wire entries face down.
 void PaintTerminalBlock(QPainter& p, QRectF body, int positions);
+// A surface-mount voltage regulator: three leads below, the wide tab above.
+void PaintRegulator(QPainter& p, QRectF body);
 // A small surface-mount part (resistor or capacitor) with its tinned ends.
 void PaintChip(QPainter& p, QRectF body, QColor colour, bool vertical);
 // A round plated pad, with or without a hole.

@@ -114,9 +114,13 @@ std::vector<Part> Parts() {
     parts.push_back({Box(kLowerTerminals), 7,
                      [](QPainter& p) { PaintTerminalBlock(p, kLowerTerminals, kInputs); }});
 
+    const QRectF regulator(62, 486, 34, 18);
+    parts.push_back(
+        {Box(regulator), 2, [regulator](QPainter& p) { PaintRegulator(p, regulator); }});
     // Decoupling parts around the controller and beside the isolators.
     const QRectF chips[] = {{126, 96, 8, 5},  {238, 214, 8, 5}, {246, 120, 5, 8}, {246, 170, 5, 8},
-                            {126, 222, 8, 5}, {566, 120, 5, 8}, {566, 160, 5, 8}, {200, 60, 8, 5}};
+                            {126, 222, 8, 5}, {566, 120, 5, 8}, {566, 160, 5, 8}, {200, 60, 8, 5},
+                            {106, 484, 5, 8}, {50, 486, 5, 8},  {106, 506, 8, 5}};
     for (const QRectF& chip : chips) {
         const bool vertical = chip.height() > chip.width();
         const QColor colour = chip.left() > 500 ? QColor(25, 25, 27) : QColor(178, 140, 92);

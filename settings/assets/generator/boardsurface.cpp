@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t kSeed = 1601;
-const QColor kSilk(236, 240, 230);
+const QColor kSilk(232, 238, 228);
 
 QPainterPath BoardShape() {
     QPainterPath path;
@@ -58,7 +58,7 @@ QImage SolderMask() {
             const double fine = HashUnit(x, y, kSeed + 5) - 0.5;
             const double weave = 0.5 * std::sin(x * 1.7) * std::sin(y * 1.7);
             const double f = 1 + 0.14 * slow + 0.05 * fine + 0.025 * weave;
-            line[x] = qRgb(int(26 * f), int(108 * f), int(60 * f));
+            line[x] = qRgb(int(24 * f), int(98 * f), int(58 * f));
         }
     }
     return mask;
@@ -119,13 +119,6 @@ void PaintTracks(QPainter& p) {
     for (const QPolygonF& track : SignalTracks()) p.drawPolyline(track);
     p.setPen(QPen(copper, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF& track : PowerTracks()) p.drawPolyline(track);
-    // A ground pour in the free corner, shown by its lighter tone and its edge.
-    QPainterPath pour;
-    pour.addRoundedRect(QRectF(22, 470, 150, 56), 4, 4);
-    pour.addRoundedRect(QRectF(200, 224, 98, 78), 4, 4);
-    p.setPen(QPen(QColor(70, 160, 75, 70), 1.2));
-    p.setBrush(QColor(60, 150, 66, 40));
-    p.drawPath(pour);
 }
 
 void PaintViasAndHoles(QPainter& p) {
@@ -195,7 +188,7 @@ void PaintSilkscreen(QPainter& p) {
     Label(p, QRectF(118, 268, 180, 10), left, QStringLiteral("REV C   \u00a9 BREXO"), 7, false);
 
     // Reference designators.
-    Label(p, QRectF(130, 92, 20, 9), left, QStringLiteral("U1"));
+    Label(p, QRectF(214, 92, 20, 9), left, QStringLiteral("U1"));
     Label(p, QRectF(196, 72, 20, 9), left, QStringLiteral("Y1"));
     Label(p, QRectF(60, 128, 20, 9), left, QStringLiteral("D1"));
     Label(p, QRectF(44, 160, 20, 9), left, QStringLiteral("J4"));
@@ -204,8 +197,9 @@ void PaintSilkscreen(QPainter& p) {
     Label(p, QRectF(250, 12, 28, 9), right, QStringLiteral("J3"));
     Label(p, QRectF(160, 322, 20, 9), left, QStringLiteral("C1"));
     Label(p, QRectF(136, 452, 20, 9), left, QStringLiteral("D2"));
+    Label(p, QRectF(104, 494, 20, 9), left, QStringLiteral("U6"));
     for (int i = 0; i < 4; ++i)
-        Label(p, QRectF(board::IsolatorBody(i).center().x() - 10, 96, 20, 9), centre,
+        Label(p, QRectF(board::IsolatorBody(i).center().x() - 10, 214, 20, 9), centre,
               QStringLiteral("U%1").arg(i + 2), 6);
     Label(p, QRectF(544, 46, 30, 9), left, QStringLiteral("R1-16"), 6);
     Label(p, QRectF(120, 120, 10, 9), centre, QStringLiteral("\u25cf"), 6);
@@ -223,6 +217,12 @@ void PaintBoardSurface(QImage& photo) {
     p.setClipPath(shape);
     p.drawImage(0, 0, SolderMask());
     PaintTracks(p);
+    // The glossy mask mirrors the lamp as a broad soft glow.
+    QRadialGradient glare(QPointF(410, 170), 330, QPointF(380, 140));
+    glare.setColorAt(0, QColor(255, 255, 240, 38));
+    glare.setColorAt(0.5, QColor(255, 255, 240, 14));
+    glare.setColorAt(1, QColor(0, 0, 0, 30));
+    p.fillRect(board::kOutline, glare);
     p.setClipping(false);
     // The board's cut edge catches the light on the upper and left sides.
     p.setBrush(Qt::NoBrush);
