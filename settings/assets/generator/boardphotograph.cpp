@@ -90,7 +90,9 @@ std::vector<Part> Parts() {
     parts.push_back({Box(kBoxHeader), 6,
                      [](QPainter& p) { PaintBoxHeader(p, kBoxHeader, kHeaderColumns, kPitch); }});
     for (int i = 0; i < kInputs; ++i) {
-        const QPointF a(ResistorX(i), kResistorTop), b(ResistorX(i), kResistorBottom);
+        // Hand-placed: each resistor leans a little.
+        const double lean = (HashUnit(i, 0, kGrainSeed) - 0.5) * 3;
+        const QPointF a(ResistorX(i), kResistorTop), b(ResistorX(i) + lean, kResistorBottom);
         parts.push_back({Capsule(a + QPointF(0, 9), b - QPointF(0, 9), 8), 3, [a, b](QPainter& p) {
                              PaintAxialResistor(p, a, b, kInputResistorBands);
                          }});

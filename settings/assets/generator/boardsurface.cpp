@@ -205,6 +205,18 @@ void PaintSilkscreen(QPainter& p) {
     Label(p, QRectF(120, 120, 10, 9), centre, QStringLiteral("\u25cf"), 6);
 }
 
+// Specks of dust and fibre that no board on a desk is free of.
+void PaintDust(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(board::kOutline.left() + HashUnit(i, 1, kSeed) * board::kOutline.width(),
+                         board::kOutline.top() + HashUnit(i, 2, kSeed) * board::kOutline.height());
+        const double size = 0.5 + HashUnit(i, 3, kSeed) * 1.1;
+        p.setBrush(QColor(225, 228, 215, 60 + int(HashUnit(i, 4, kSeed) * 90)));
+        p.drawEllipse(at, size, size * (0.6 + HashUnit(i, 5, kSeed) * 0.6));
+    }
+}
+
 }  // namespace
 
 void PaintBoardSurface(QImage& photo) {
@@ -235,4 +247,5 @@ void PaintBoardSurface(QImage& photo) {
                board::kOutline.bottomRight() + QPointF(-0.6, -9));
     PaintViasAndHoles(p);
     PaintSilkscreen(p);
+    PaintDust(p);
 }
