@@ -20,8 +20,10 @@ public:
 };
 
 ComponentScope* ScopeOf(const QObject* owner) {
-    return owner ? owner->findChild<ComponentScope*>(QString(), Qt::FindDirectChildrenOnly)
-                 : nullptr;
+    if (owner)
+        for (QObject* child : owner->children())
+            if (auto* scope = dynamic_cast<ComponentScope*>(child)) return scope;
+    return nullptr;
 }
 
 }  // namespace

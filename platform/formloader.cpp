@@ -163,10 +163,13 @@ private:
     }
 
     void SetReference(QObject* target, const QByteArray& property, QObject* referenced) {
-        Write(target, property, QVariant::fromValue(referenced));
-        if (target->property(property.constData()).value<QObject*>() != referenced)
+        const int index = target->metaObject()->indexOfProperty(property.constData());
+        const QMetaObject* needed =
+            index < 0 ? nullptr : target->metaObject()->property(index).metaType().metaObject();
+        if (needed && !referenced->metaObject()->inherits(needed))
             Fail(NameOf(referenced) + " is not of the class that " + NameOf(target) + "." +
                  QString::fromLatin1(property) + " needs");
+        Write(target, property, QVariant::fromValue(referenced));
     }
 
     // Every component reference the form's own class declares is bound to the component of

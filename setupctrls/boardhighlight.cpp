@@ -29,6 +29,16 @@ KindLook LookOf(THighlightType type) {
     }
     return {clYellow, 0.5f, 1.0f, 0.75f};
 }
+
+// The screen reads the fourth byte as opacity, which the ring's white core sets to 0.
+QPixmap ScreenView(const QImage& image) {
+    QImage opaque = image.copy();
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) pixel[x] |= 0xFF000000u;
+    }
+    return QPixmap::fromImage(opaque);
+}
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
@@ -141,11 +151,15 @@ void TBoardHighlight::SetMenuCheck(bool) {}
 void TBoardHighlight::BuildImages() {
     normalImage_ = activeImage_ = litImage_ = SnapshotUnder(parentWidget(), geometry());
     // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
-    if (width() < 2 || height() < 2) return;
-    const int maxX = width() - 1, maxY = height() - 1;
-    RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
-    RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
-    RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
+    if (width() >= 2 && height() >= 2) {
+        const int maxX = width() - 1, maxY = height() - 1;
+        RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
+        RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
+        RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
+    }
+    normalView_ = ScreenView(normalImage_);
+    activeView_ = ScreenView(activeImage_);
+    litView_ = ScreenView(litImage_);
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent*) {
@@ -159,10 +173,9 @@ void TBoardHighlight::paintEvent(QPaintEvent*) {
         }
         imagesBuilt_ = true;
     }
-    const QImage& image = lit_ ? (groupActive_ ? activeImage_ : litImage_)
-                               : (groupActive_ ? litImage_ : normalImage_);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    const QPixmap& view =
+        lit_ ? (groupActive_ ? activeView_ : litView_) : (groupActive_ ? litView_ : normalView_);
+    QPainter(this).drawPixmap(0, 0, view);
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -80,6 +81,8 @@ private:
     bool OnBoardImage() const;
 
     QImage normalImage_, activeImage_, litImage_;
+    // The same three looks ready for the screen, where the fourth byte means nothing.
+    QPixmap normalView_, activeView_, litView_;
     float normalIntensity_ = 0, activeIntensity_ = 0, litIntensity_ = 0;
     TColor ringColor_ = 0;
     SetupCtrls::THighlightType highlightType_ = SetupCtrls::htOptions;

@@ -1,0 +1,57 @@
+#pragma once
+
+// A window with a board image showing a generated picture, for the board and highlight tests.
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "boardhighlight.h"
+#include "boardimage.h"
+#include "form.h"
+#include "offscreen.h"
+
+// A picture whose every pixel tells where it is: red = x mod 256, green = y mod 256, blue 77.
+inline QImage PositionPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+    return image;
+}
+
+inline PictureData BitmapData(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return PictureData{QStringLiteral("TBitmap"), bytes};
+}
+
+struct BoardWindow {
+    TForm form;
+    TBoardImage* board;
+
+    explicit BoardWindow(QSize picture = QSize(300, 200)) {
+        form.resize(700, 500);
+        board = new TBoardImage(form.Client());
+        board->SetAutoSize(false);
+        board->setGeometry(40, 30, picture.width(), picture.height());
+        board->SetStretch(true);
+        board->SetPicture(BitmapData(PositionPicture(picture.width(), picture.height())));
+    }
+
+    TBoardHighlight* Add(const QString& title, SetupCtrls::THighlightType type, QRect bounds,
+                         QWidget* parent = nullptr) {
+        auto* highlight = new TBoardHighlight(parent ? parent : board);
+        highlight->setGeometry(bounds);
+        highlight->SetTitle(title);
+        highlight->SetHighlightType(type);
+        return highlight;
+    }
+
+    void Show() {
+        form.show();
+        PaintNow(&form);
+    }
+};
