@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QtEndian>
 #include <csetjmp>
-#include <cstdio>
+#include <map>
+#include <vector>
 
 #include "boardassets.h"
 #include "jpegdecoder.h"

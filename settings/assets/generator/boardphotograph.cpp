@@ -43,7 +43,7 @@ QPainterPath Capsule(QPointF a, QPointF b, double thickness) {
     return stroker.createStroke(line);
 }
 
-// Colour bands of the input resistors (4k7, 1 %) and the odd one out on the LED (1k).
+// Colour bands of the input resistors: 4k7, 1 %.
 const std::vector<QColor> kInputResistorBands = {QColor(210, 180, 20), QColor(120, 40, 140),
                                                  QColor(130, 30, 20), QColor(140, 75, 30)};
 

@@ -2,7 +2,6 @@
 
 #include <jpeglib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
