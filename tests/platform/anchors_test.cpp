@@ -39,6 +39,11 @@ struct ResizeCase {
     QRect after;  // the control's geometry once the parent is 300 x 160
 };
 
+// Stable test names: the case name, not the bytes.
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AnchorsResizeTest : public AnchorsTest, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(AnchorsResizeTest, ParentGrowsBy100x60) {
