@@ -132,7 +132,11 @@ void TBoardImage::paintEvent(QPaintEvent*) {
             designTop_ = y();
             designRecorded_ = true;
         }
-        if (centerOnForm_) CenterOnParent();
+        // This paint was laid out at the old place: draw the whole control again at the new.
+        if (centerOnForm_ && CenterOnParent()) {
+            update();
+            return;
+        }
     }
     const bool wasDrawing = drawing_;
     drawing_ = true;
@@ -147,11 +151,13 @@ void TBoardImage::paintEvent(QPaintEvent*) {
     }
 }
 
-void TBoardImage::CenterOnParent() {
+bool TBoardImage::CenterOnParent() {
     const QSize outer = ParentOuterSize(this);
-    if (!outer.isValid()) return;
+    if (!outer.isValid()) return false;
+    const QPoint before = pos();
     move((outer.width() - width()) / 2, y());
     move(x(), (outer.height() - height()) / 2);
+    return pos() != before;
 }
 
 void TBoardImage::mousePressEvent(QMouseEvent* event) {

@@ -83,7 +83,8 @@ protected:
 
 private:
     void OpenFirstPopup();
-    void CenterOnParent();
+    // Answers whether the control moved.
+    bool CenterOnParent();
     void SetOpaqueHint(bool opaque);
 
     TPicture picture_;

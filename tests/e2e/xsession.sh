@@ -18,7 +18,7 @@ start_x_session() {
     openbox >/dev/null 2>&1 &
     XSESSION_WM=$!
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { sleep 0.5; break; }
         sleep 0.1
     done
     export QT_QPA_PLATFORM=xcb
