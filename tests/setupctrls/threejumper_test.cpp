@@ -302,6 +302,20 @@ TEST_F(ThreeJumperTest, SidewaysPutsTheFirstPinAtTheBottomOrTop) {
     EXPECT_EQ(jumper->size(), QSize(18, 43));
 }
 
+// Degenerate sizes must paint without touching memory outside the bitmaps.
+TEST_F(ThreeJumperTest, TinySizesPaintInEveryOrientation) {
+    jumper->SetJumperState(jsLeft);
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(5, 3), QSize(2, 9)}) {
+        for (const TOrientationType orientation : {otUp, otDown, otLeft, otRight}) {
+            jumper->SetOrientation(orientation);
+            jumper->resize(size);
+            PaintNow(&window);
+            const QSize view = jumper->ViewBitmap().size();
+            EXPECT_TRUE(view == jumper->size() || view == jumper->size().transposed());
+        }
+    }
+}
+
 class TDerivedPanel : public TRadioPanel {
     Q_OBJECT
 public:
