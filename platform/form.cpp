@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -46,15 +47,75 @@ void TForm::SetTop(int top) {
 }
 
 void TForm::SetWidth(int width) {
-    resize(ClientSizeForOuter(this, QSize(width, Height())).width(), height());
+    SetOuterSize(QSize(width, Height()));
 }
 
 void TForm::SetHeight(int height) {
-    resize(width(), ClientSizeForOuter(this, QSize(Width(), height)).height());
+    SetOuterSize(QSize(Width(), height));
+}
+
+void TForm::SetOuterSize(const QSize& outer) {
+    requestedOuter_ = outer;
+    appliedMargins_ = FrameMargins(this);
+    ResizeWindow(ClientSizeForOuter(this, outer));
+}
+
+void TForm::SetMinimumOuterSize(const QSize& outer) {
+    minimumOuter_ = outer;
+    appliedMargins_ = FrameMargins(this);
+    setMinimumSize(ClientSizeForOuter(this, outer));
 }
 
 void TForm::SetClientSize(const QSize& size) {
-    resize(size.width(), size.height() + MenuBarHeight());
+    requestedOuter_ = QSize();
+    ResizeWindow(QSize(size.width(), size.height() + MenuBarHeight()));
+}
+
+void TForm::ResizeWindow(const QSize& size) {
+    resize(size);
+    client_->resize(size.width(), size.height() - MenuBarHeight());
+}
+
+void TForm::ApplyOuterSizes() {
+    const QMargins margins = FrameMargins(this);
+    if (margins == appliedMargins_) return;
+    appliedMargins_ = margins;
+    if (minimumOuter_.isValid()) setMinimumSize(ClientSizeForOuter(this, minimumOuter_));
+    if (requestedOuter_.isValid() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        ResizeWindow(ClientSizeForOuter(this, requestedOuter_));
+}
+
+bool TForm::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            ApplyOuterSizes();
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            const bool active = event->type() == QEvent::WindowActivate;
+            WindowActivated(active);
+            const TNotifyEvent& handler = active ? onActivate_ : onDeactivate_;
+            if (handler) handler(this);
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (onClose_) onClose_(this);
+    event->accept();
+}
+
+void TForm::BringToFront() {
+    show();
+    raise();
+    activateWindow();
 }
 
 int TForm::MenuBarHeight() const {

@@ -25,6 +25,9 @@ class TForm : public QWidget {
     Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE SetWindowState)
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(TNotifyEvent OnCreate READ OnCreate WRITE SetOnCreate)
+    Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE SetOnActivate)
+    Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE SetOnDeactivate)
+    Q_PROPERTY(TNotifyEvent OnClose READ OnClose WRITE SetOnClose)
 
 public:
     explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
@@ -49,6 +52,9 @@ public:
     void SetHeight(int height);
     QSize ClientSize() const { return client_->size(); }
     void SetClientSize(const QSize& size);
+    void SetOuterSize(const QSize& outer);
+    // The smallest outer size the user can give the window.
+    void SetMinimumOuterSize(const QSize& outer);
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
@@ -61,14 +67,35 @@ public:
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
     // Raised once the form's description has been loaded.
     void DoCreate();
+    // Raised when the window becomes the active window or stops being it.
+    TNotifyEvent OnActivate() const { return onActivate_; }
+    void SetOnActivate(TNotifyEvent handler) { onActivate_ = std::move(handler); }
+    TNotifyEvent OnDeactivate() const { return onDeactivate_; }
+    void SetOnDeactivate(TNotifyEvent handler) { onDeactivate_ = std::move(handler); }
+    // Raised when the window closes; closing hides it.
+    TNotifyEvent OnClose() const { return onClose_; }
+    void SetOnClose(TNotifyEvent handler) { onClose_ = std::move(handler); }
 
     // Shows the window in its WindowState.
     void Show();
     // Closes (hides) the window.
     void Close() { close(); }
+    // Makes the window visible and brings it to the front.
+    void BringToFront();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The window's own handling of its activation, before the OnActivate/OnDeactivate events.
+    virtual void WindowActivated(bool) {}
 
 private:
     int MenuBarHeight() const;
+    // Sizes the window and its client area at once, so that controls laid out next see it.
+    void ResizeWindow(const QSize& size);
+    // The window manager tells the frame's size only once the window is shown: outer sizes
+    // asked for before then are applied again when it does.
+    void ApplyOuterSizes();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -78,4 +105,10 @@ private:
     Controls::TWindowState windowState_ = Controls::wsNormal;
     Controls::TAlign align_ = Controls::alNone;
     TNotifyEvent onCreate_;
+    TNotifyEvent onActivate_;
+    TNotifyEvent onDeactivate_;
+    TNotifyEvent onClose_;
+    QSize requestedOuter_;
+    QSize minimumOuter_;
+    QMargins appliedMargins_;
 };

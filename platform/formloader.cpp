@@ -142,6 +142,12 @@ private:
             widget->resize(n, widget->height());
         } else if (property == "Height") {
             widget->resize(widget->width(), n);
+        } else if (property == "TabOrder") {
+            SetTabOrder(widget, n);
+        } else if (property == "TabStop") {
+            widget->setFocusPolicy(value.toBool()
+                                       ? Qt::FocusPolicy(widget->focusPolicy() | Qt::TabFocus)
+                                       : Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
         } else if (property == "Font" && value.metaType() == QMetaType::fromType<Font>()) {
             const Font font = value.value<Font>();
             QFont qfont(font.name);
@@ -151,6 +157,19 @@ private:
             return false;
         }
         return true;
+    }
+
+    // Tab order is kept per parent: the siblings with a number are chained in its order.
+    static void SetTabOrder(QWidget* widget, int order) {
+        widget->setProperty("_tabOrder", order);
+        QList<QWidget*> ordered;
+        for (QWidget* sibling :
+             widget->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (sibling->property("_tabOrder").isValid()) ordered.append(sibling);
+        std::stable_sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) {
+            return a->property("_tabOrder").toInt() < b->property("_tabOrder").toInt();
+        });
+        for (int i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1], ordered[i]);
     }
 
     void Resolve(QObject* target, const Setting& setting) {

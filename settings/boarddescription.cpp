@@ -16,14 +16,29 @@ QVariant HandledBy(const char* method) {
 }
 
 Component Highlight(const char* name, int left, int top, int width, int height, const char* title,
-                    const char* type = nullptr) {
+                    const char* panel, const char* type = nullptr) {
     Component highlight{"TBoardHighlight",
                         name,
                         "BoardImage1",
                         {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}}};
     if (type) highlight.settings.append({"HighlightType", QString::fromLatin1(type)});
+    highlight.settings.append({"RadioPanel", RefTo(panel)});
     highlight.settings.append({"Title", QString::fromUtf8(title)});
     return highlight;
+}
+
+Component Panel(const char* name, int left, int top, int width, int height, int tabOrder,
+                const QStringList& lines) {
+    return {"TRadioPanel",
+            name,
+            "MainForm",
+            {{"Left", left},
+             {"Top", top},
+             {"Width", width},
+             {"Height", height},
+             {"BevelOuter", QStringLiteral("bvNone")},
+             {"Lines", lines},
+             {"TabOrder", tabOrder}}};
 }
 
 }  // namespace
@@ -43,6 +58,86 @@ Description::Form BoardDescription() {
         {"WindowState", QStringLiteral("wsMaximized")},
     };
 
+    const Component panels[] = {
+        Panel("PowerPanel", 0, 552, 265, 97, 1,
+              {"You can use the provided external power supply for higher current "
+               "capabilities. To do so, set the jumper position to VEXT and plug in power "
+               "before plugging in the USB cable.",
+               "",
+               "This is only necessary if you need higher current than is provided by the USB "
+               "bus. For low current operations it is recommended that you use the USB bus, and "
+               "do not plug in the AC adapter."}),
+        {"TImage",
+         "Image1",
+         "PowerPanel",
+         {{"Left", 136},
+          {"Top", 24},
+          {"Width", 112},
+          {"Height", 48},
+          {"AutoSize", true},
+          {"Picture", QVariant::fromValue(PictureData{"TBitmap", JackPolarityBitmap()})}}},
+        {"TLabel",
+         "Label1",
+         "PowerPanel",
+         {{"Left", 0},
+          {"Top", 16},
+          {"Width", 49},
+          {"Height", 17},
+          {"Alignment", QStringLiteral("taRightJustify")},
+          {"AutoSize", false},
+          {"Caption", QStringLiteral("VEXT")}}},
+        {"TLabel",
+         "Label2",
+         "PowerPanel",
+         {{"Left", 64},
+          {"Top", 16},
+          {"Width", 49},
+          {"Height", 17},
+          {"AutoSize", false},
+          {"Caption", QStringLiteral("VUSB")}}},
+        {"TThreeJumper",
+         "BusPowerJumper",
+         "PowerPanel",
+         {{"Left", 36},
+          {"Top", 32},
+          {"Width", 43},
+          {"Height", 18},
+          {"JumperState", QStringLiteral("jsRight")},
+          {"OnClick", HandledBy("BusPowerJumperClick")}}},
+        {"TRadioButton",
+         "ExtPowerRadio",
+         "PowerPanel",
+         {{"Left", 8},
+          {"Top", 72},
+          {"Width", 121},
+          {"Height", 17},
+          {"Caption", QStringLiteral("External Powered")},
+          {"TabOrder", 1},
+          {"OnClick", HandledBy("BusPowerRadioClick")}}},
+        {"TRadioButton",
+         "BusPowerRadio",
+         "PowerPanel",
+         {{"Left", 8},
+          {"Top", 56},
+          {"Width", 121},
+          {"Height", 17},
+          {"Caption", QStringLiteral("USB Powered")},
+          {"Checked", true},
+          {"TabOrder", 0},
+          {"TabStop", true},
+          {"OnClick", HandledBy("BusPowerRadioClick")}}},
+        Panel("USBPanel", 0, 280, 186, 9, 2,
+              {"The USB connector on this board is a USB type B socket."}),
+        Panel("LEDPanel", 0, 136, 186, 9, 3, {"The LED indicates power and activity."}),
+        Panel("InputPanel", 760, 352, 193, 9, 4,
+              {"The isolated inputs are on this 34-pin header, and also on the screw terminals. "
+               "In general, you should only connect to one or the other, since otherwise the "
+               "signals will also be connected to each other."}),
+        Panel("FilterPanel", 752, 152, 201, 9, 5,
+              {"Install these jumpers to activate the filters on corresponding inputs. The "
+               "filters are required for AC inputs, and optional for DC inputs."}),
+    };
+
     form.components = {
         {"TBoardImage",
          "BoardImage1",
@@ -56,15 +151,18 @@ Description::Form BoardDescription() {
           {"AutoSize", false},
           {"Picture", QVariant::fromValue(PictureData{"TJPEGImage", BoardPhotographJpeg()})},
           {"Stretch", true}}},
-        Highlight("PowerHighlightSel", 31, 288, 56, 39, "External Power"),
-        Highlight("USBHighlight", 0, 192, 105, 89, "&USB Connector", "htOptions"),
-        Highlight("PowerHighlightJack", 0, 384, 105, 81, "External Power"),
-        Highlight("LedHighlight", 0, 96, 105, 41, "LED", "htOptions"),
-        Highlight("InputHighlight0", 280, 0, 265, 41, "Input Header", "htOptions"),
-        Highlight("FilterHighlight", 309, 229, 269, 47, "Filter Jumpers"),
-        Highlight("InputHighlight1", 184, 312, 361, 73, "Input Header", "htOptions"),
-        Highlight("InputHighlight", 184, 456, 361, 73, "Input Header", "htOptions"),
+        Highlight("PowerHighlightSel", 31, 288, 56, 39, "External Power", "PowerPanel"),
+        Highlight("USBHighlight", 0, 192, 105, 89, "&USB Connector", "USBPanel", "htOptions"),
+        Highlight("PowerHighlightJack", 0, 384, 105, 81, "External Power", "PowerPanel"),
+        Highlight("LedHighlight", 0, 96, 105, 41, "LED", "LEDPanel", "htOptions"),
+        Highlight("InputHighlight0", 280, 0, 265, 41, "Input Header", "InputPanel", "htOptions"),
+        Highlight("FilterHighlight", 309, 229, 269, 47, "Filter Jumpers", "FilterPanel"),
+        Highlight("InputHighlight1", 184, 312, 361, 73, "Input Header", "InputPanel", "htOptions"),
+        Highlight("InputHighlight", 184, 456, 361, 73, "Input Header", "InputPanel", "htOptions"),
 
+    };
+    form.components.append(QList<Component>(std::begin(panels), std::end(panels)));
+    form.components += {
         {"TMainMenu", "MainMenu1", "", {}},
         {"TMenuItem", "File1", "MainMenu1", {{"Caption", QStringLiteral("&File")}}},
         {"TMenuItem",

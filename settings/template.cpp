@@ -28,6 +28,18 @@ void TMainForm::Exit2Click(QObject*) {
     Close();
 }
 
+void TMainForm::BusPowerJumperClick(QObject*) {
+    if (BusPowerJumper->JumperState() == SetupCtrls::jsRight)
+        BusPowerRadio->setChecked(true);
+    else
+        ExtPowerRadio->setChecked(true);
+}
+
+void TMainForm::BusPowerRadioClick(QObject*) {
+    BusPowerJumper->SetJumperState(BusPowerRadio->isChecked() ? SetupCtrls::jsRight
+                                                              : SetupCtrls::jsLeft);
+}
+
 // The main window's end is the application's end.
 void TMainForm::closeEvent(QCloseEvent* event) {
     TForm::closeEvent(event);

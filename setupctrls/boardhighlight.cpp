@@ -6,6 +6,8 @@
 #include "boardimage.h"
 #include "exactclass.h"
 #include "form.h"
+#include "pointer.h"
+#include "popupform.h"
 #include "ringrenderer.h"
 #include "snapshot.h"
 #include "titletext.h"
@@ -95,12 +97,23 @@ void TBoardHighlight::MouseEnter(int p) {
 
 void TBoardHighlight::MouseLeave(int p) {
     if (!lit_) return;
+    if (popup_ && !pinned_) {
+        if (popup_->frameGeometry().contains(PointerScreenPos())) {
+            // The pointer went from the circle into the popup: keep it until it leaves that.
+            popup_->CloseOnLeave = true;
+            PinPopup();
+        } else {
+            popup_->Close();
+        }
+    }
     if (p == 1) return;
     for (TBoardHighlight* member : Group()) member->MouseLeave(1);
 }
 
 void TBoardHighlight::Click() {
     if (onClick_) onClick_(this);
+    // The popup may have closed while the pointer stayed on the circle: open it again first.
+    if (!lit_) MouseEnter(0);
     PinPopup();
 }
 
@@ -140,13 +153,21 @@ void TBoardHighlight::Unlight() {
     update();
 }
 
-void TBoardHighlight::ShowPopup() {}
+TPopupForm* TBoardHighlight::Popup() const {
+    return popup_;
+}
 
-void TBoardHighlight::PopupClosed() {}
-
-void TBoardHighlight::BuildMenuEntry() {}
-
-void TBoardHighlight::SetMenuCheck(bool) {}
+void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
+    if (panel == radioPanel_) return;
+    if (panel && parentWidget()) {
+        for (QObject* child : parentWidget()->children()) {
+            if (child == this || !IsExactClass(child, "TBoardHighlight")) continue;
+            const auto* other = static_cast<const TBoardHighlight*>(child);
+            if (other->radioPanel_ == panel && !IsGroupMember(other)) return;
+        }
+    }
+    radioPanel_ = panel;
+}
 
 void TBoardHighlight::BuildImages() {
     normalImage_ = activeImage_ = litImage_ = SnapshotUnder(parentWidget(), geometry());

@@ -10,7 +10,10 @@
 #include "setupctrlstypes.h"
 
 class TMainMenu;
-class TForm;
+class TMenuItem;
+class TPopupForm;
+class TRadioPanel;
+Q_MOC_INCLUDE("radiopanel.h")
 
 // A coloured elliptical ring blended into the board picture over one part of the board. It
 // lights under the pointer, opens its group's popup and lists its group in the main menu.
@@ -19,6 +22,7 @@ class TBoardHighlight : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(SetupCtrls::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
@@ -30,8 +34,16 @@ public:
     void SetCreatePopup(bool value) { createPopup_ = value; }
     SetupCtrls::THighlightType HighlightType() const { return highlightType_; }
     void SetHighlightType(SetupCtrls::THighlightType type);
+    TRadioPanel* RadioPanel() const { return radioPanel_; }
+    // A panel can be shared only within a group: naming one that a highlight of another group
+    // already shows is refused, silently.
+    void SetRadioPanel(TRadioPanel* panel);
     QString Title() const { return title_; }
+    // Also derives DisplayTitle and IdentTitle; a popup or menu entry already made keeps its
+    // caption.
     void SetTitle(const QString& title);
+    QString DisplayTitle() const { return displayTitle_; }
+    QString IdentTitle() const { return identTitle_; }
     TNotifyEvent OnClick() const { return onClick_; }
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
@@ -44,10 +56,24 @@ public:
     void SetGroupActive(bool active, bool propagate);
     void Unlight();
 
+    // Shows the group's popup, making it on first use.
     void ShowPopup();
+    // The popup's close handling: clears the check mark and unlights the group.
     void PopupClosed();
+    // The popup's buttons: close it and open the neighbouring entry of the group menu, or close.
+    void PreviousClick();
+    void NextClick();
+    void DoneClick();
+
+    // Lists the group in the board's main menu, under the group item of its kind.
     void BuildMenuEntry();
+    // The menu entry: a switch that opens and pins the popup, or closes it when checked.
+    void MenuClick(QObject* sender);
     void SetMenuCheck(bool value);
+    // The caption of the group item of this highlight's kind: "&Options", "&Settings", ...
+    QString GroupCaption() const;
+
+    TPopupForm* Popup() const;
 
     bool Lit() const { return lit_; }
     bool Pinned() const { return pinned_; }
@@ -79,6 +105,11 @@ private:
     QList<TBoardHighlight*> Group() const;
     bool IsGroupMember(const QObject* child) const;
     bool OnBoardImage() const;
+    // The group item of this kind in the board menu, and this group's entry in it.
+    TMenuItem* GroupItem() const;
+    TMenuItem* GroupEntry() const;
+    void MoveToNeighbour(int step);
+    TPopupForm* MakePopup();
 
     QImage normalImage_, activeImage_, litImage_;
     // The same three looks ready for the screen, where the fourth byte means nothing.
@@ -87,7 +118,8 @@ private:
     TColor ringColor_ = 0;
     SetupCtrls::THighlightType highlightType_ = SetupCtrls::htOptions;
     bool lit_ = false;
-    QPointer<TForm> popup_;
+    QPointer<TPopupForm> popup_;
+    TRadioPanel* radioPanel_ = nullptr;
     QString title_;
     QString displayTitle_;
     QString identTitle_;

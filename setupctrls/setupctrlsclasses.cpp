@@ -3,8 +3,12 @@
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "formloader.h"
+#include "radiopanel.h"
+#include "threejumper.h"
 
 void RegisterSetupCtrls(ComponentClasses& classes) {
     classes.Register<TBoardImage>();
     classes.Register<TBoardHighlight>();
+    classes.Register<TRadioPanel>();
+    classes.Register<TThreeJumper>();
 }

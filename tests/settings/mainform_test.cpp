@@ -1,0 +1,188 @@
+// The settings program's main window as its board description builds it.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "offscreen.h"
+#include "popupform.h"
+#include "template.h"
+#include "windowgeometry.h"
+
+namespace {
+
+using SetupCtrls::htOptions;
+using SetupCtrls::htSettings;
+
+struct Shown {
+    TMainForm form;
+    Shown() {
+        form.Show();
+        PaintNow(&form);
+    }
+};
+
+QStringList Captions(const TMainMenu* menu) {
+    QStringList captions;
+    for (int i = 0; i < menu->Count(); ++i) captions << menu->Item(i)->Caption();
+    return captions;
+}
+QStringList Captions(const TMenuItem* item) {
+    QStringList captions;
+    for (int i = 0; i < item->Count(); ++i) captions << item->Item(i)->Caption();
+    return captions;
+}
+
+TEST(MainForm, IsTheMaximisedWhiteSetupWindow) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    EXPECT_EQ(form.objectName(), "MainForm");
+    EXPECT_EQ(form.Caption(), "Setup");
+    EXPECT_EQ(form.Color(), clWhite);
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_EQ(form.Client()->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    TBoardImage* board = form.BoardImage1;
+    EXPECT_EQ(board->size(), QSize(600, 536));
+    EXPECT_EQ(board->DesignLeft(), 200);
+    EXPECT_EQ(board->DesignTop(), 32);
+    const QSize outer = OuterSize(&form);
+    EXPECT_EQ(board->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 536) / 2));
+    EXPECT_EQ(board->First(), form.FilterHighlight);
+    EXPECT_EQ(board->Picture().Width(), 600);
+    EXPECT_EQ(board->Picture().Height(), 536);
+
+    struct Row {
+        TBoardHighlight* highlight;
+        QRect bounds;
+        SetupCtrls::THighlightType type;
+        const char* title;
+        TRadioPanel* panel;
+    };
+    const Row rows[] = {
+        {form.PowerHighlightSel, {31, 288, 56, 39}, htSettings, "External Power", form.PowerPanel},
+        {form.USBHighlight, {0, 192, 105, 89}, htOptions, "&USB Connector", form.USBPanel},
+        {form.PowerHighlightJack, {0, 384, 105, 81}, htSettings, "External Power", form.PowerPanel},
+        {form.LedHighlight, {0, 96, 105, 41}, htOptions, "LED", form.LEDPanel},
+        {form.InputHighlight0, {280, 0, 265, 41}, htOptions, "Input Header", form.InputPanel},
+        {form.FilterHighlight, {309, 229, 269, 47}, htSettings, "Filter Jumpers", form.FilterPanel},
+        {form.InputHighlight1, {184, 312, 361, 73}, htOptions, "Input Header", form.InputPanel},
+        {form.InputHighlight, {184, 456, 361, 73}, htOptions, "Input Header", form.InputPanel},
+    };
+    ASSERT_EQ(board->children().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const Row& row = rows[i];
+        EXPECT_EQ(board->children().at(i), row.highlight) << row.title;
+        EXPECT_EQ(row.highlight->geometry(), row.bounds) << row.title;
+        EXPECT_EQ(row.highlight->HighlightType(), row.type) << row.title;
+        EXPECT_EQ(row.highlight->Title(), row.title);
+        EXPECT_EQ(row.highlight->RadioPanel(), row.panel) << row.title;
+        EXPECT_TRUE(row.highlight->CreatePopup());
+        EXPECT_TRUE(row.highlight->ImagesBuilt()) << row.title;
+    }
+}
+
+TEST(MainForm, MenuBarAfterTheFirstPaint) {
+    Shown shown;
+    const TMainMenu* menu = shown.form.MainMenu1;
+    EXPECT_EQ(Captions(menu), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(Captions(menu->Item(0)), QStringList{"&Exit"});
+    EXPECT_EQ(Captions(menu->Item(1)), (QStringList{"External Power", "Filter Jumpers"}));
+    EXPECT_EQ(Captions(menu->Item(2)), (QStringList{"&USB Connector", "LED", "Input Header"}));
+    EXPECT_EQ(Captions(menu->Item(3)),
+              (QStringList{"H&ow to use this program", "&Technical Support"}));
+    EXPECT_EQ(menu->Item(2)->Item(2)->objectName(), "InputHeader1");
+    EXPECT_EQ(menu->Item(1)->objectName(), "Settings1");
+    EXPECT_EQ(menu->Item(2)->Item(0)->objectName(), "USBConnector1");
+}
+
+TEST(MainForm, PanelsStayHiddenOnTheMainWindow) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    for (TRadioPanel* panel :
+         {form.PowerPanel, form.USBPanel, form.LEDPanel, form.InputPanel, form.FilterPanel}) {
+        EXPECT_EQ(panel->parentWidget(), form.Client());
+        EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(form.PowerPanel->geometry(), QRect(0, 552, 265, 97));
+    EXPECT_EQ(form.FilterPanel->geometry(), QRect(752, 152, 201, 9));
+    EXPECT_EQ(form.PowerPanel->Lines().size(), 3);
+}
+
+TEST(MainForm, PowerJumperAndRadioButtonsKeepInStep) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    EXPECT_EQ(form.BusPowerJumper->JumperState(), SetupCtrls::jsRight);
+    EXPECT_TRUE(form.BusPowerRadio->isChecked());
+    using S = SetupCtrls::TJumperState;
+    const std::pair<S, TRadioButton*> expected[] = {{SetupCtrls::jsLeft, form.ExtPowerRadio},
+                                                    {SetupCtrls::jsRight, form.BusPowerRadio},
+                                                    {SetupCtrls::jsLeft, form.ExtPowerRadio}};
+    for (const auto& [state, radio] : expected) {
+        form.BusPowerJumper->Click();
+        EXPECT_EQ(form.BusPowerJumper->JumperState(), state);
+        EXPECT_TRUE(radio->isChecked());
+    }
+    form.BusPowerRadio->click();
+    EXPECT_EQ(form.BusPowerJumper->JumperState(), SetupCtrls::jsRight);
+    form.ExtPowerRadio->click();
+    EXPECT_EQ(form.BusPowerJumper->JumperState(), SetupCtrls::jsLeft);
+}
+
+TEST(MainForm, ExternalPowerPopupShowsThePowerPanelFromEitherHighlight) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    form.PowerHighlightJack->MouseEnter(0);
+    TPopupForm* popup = form.PowerHighlightJack->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(form.PowerHighlightSel->Popup(), nullptr) << "one popup for the group";
+    EXPECT_EQ(popup->Caption(), "External Power");
+    EXPECT_EQ(form.PowerPanel->parentWidget(), popup->Client());
+    EXPECT_TRUE(form.PowerPanel->isVisible());
+    EXPECT_EQ(form.Image1->geometry(), QRect(136, 24, 112, 48));
+    auto* memo = popup->findChild<QPlainTextEdit*>("StatusMemo");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText().split('\n'), form.PowerPanel->Lines());
+    EXPECT_EQ(memo->blockCount(), 3);
+    popup->Close();
+    form.PowerHighlightSel->MouseEnter(0);
+    EXPECT_TRUE(popup->isVisible()) << "the same window from the other highlight";
+    EXPECT_EQ(form.PowerHighlightSel->Popup(), nullptr);
+}
+
+TEST(MainForm, InputHeaderPopupIsOneWindowForItsThreeHighlights) {
+    Shown shown;
+    TMainForm& form = shown.form;
+    for (TBoardHighlight* h : {form.InputHighlight, form.InputHighlight0, form.InputHighlight1}) {
+        h->MouseEnter(0);
+        const QList<TPopupForm*> popups = form.findChildren<TPopupForm*>();
+        ASSERT_EQ(popups.size(), 1);
+        EXPECT_TRUE(popups[0]->isVisible());
+        EXPECT_EQ(popups[0]->Caption(), "Input Header");
+        popups[0]->Close();
+    }
+}
+
+TEST(MainForm, FileExitEndsTheProgramWithoutAQuestion) {
+    Shown shown;
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        shown.form.Exit2->Click();
+        closed = !shown.form.isVisible();
+    });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(quit.count(), 1);
+}
+
+}  // namespace
