@@ -7,6 +7,11 @@
 
 // Laying text out needs fonts, so an application on the offscreen platform; it lives for the
 // whole run. Our own arguments, so that Qt cannot take any of the fuzzer's.
+// The application is never destroyed, so fontconfig's caches are still held at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "rtf_fuzzer";
