@@ -14,6 +14,10 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
     layout_->setSpacing(0);
     layout_->addWidget(client_);
     SetColor(clBtnFace);
+    // The platform's default form font: "MS Sans Serif" with a character height of 11 pixels.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
 }
 
 TForm::~TForm() = default;

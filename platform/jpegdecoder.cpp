@@ -75,6 +75,12 @@ bool DecodeRows(const unsigned char* data, unsigned long size, RowTarget* target
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_EXT_BGRX;
+    if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > kMaxJpegPixels) {
+        std::snprintf(errors->message, sizeof errors->message, "image too large: %u x %u",
+                      cinfo.image_width, cinfo.image_height);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     jpeg_start_decompress(&cinfo);
 
     std::size_t stride = 0;

@@ -18,3 +18,6 @@ JpegDecodeResult DecodeJpeg(const QByteArray& bytes);
 // Files with more progressive scans than this are refused: each scan costs a pass over the
 // whole image, and a small file can hold thousands of them.
 constexpr int kMaxJpegScans = 100;
+// A header of a few bytes can declare an image of gigabytes; larger images are refused before
+// any pixel memory is taken.
+constexpr long long kMaxJpegPixels = 64LL * 1024 * 1024;

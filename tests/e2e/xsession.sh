@@ -56,10 +56,15 @@ screenshot() {
     import -window root "$1"
 }
 
-# Window geometry on the screen: sets WIN_X WIN_Y WIN_W WIN_H (client area of the X window).
+# Window geometry on the screen: sets WIN_X WIN_Y WIN_W WIN_H (the client area of the X window,
+# without the window manager's frame).
 window_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1" | sed -e 's/^X=/WIN_X=/' -e 's/^Y=/WIN_Y=/' \
-        -e 's/^WIDTH=/WIN_W=/' -e 's/^HEIGHT=/WIN_H=/' | grep '^WIN_')"
+    local info
+    info=$(xwininfo -id "$1")
+    WIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIN_W=$(sed -n 's/.*Width: *//p' <<<"$info")
+    WIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
 # Waits until two screenshots of the window, taken 300 ms apart, are the same.
@@ -84,4 +89,31 @@ wait_painted() {
 mean_channel() {
     local file=$1 channel=$2 x=$3 y=$4 w=$5 h=$6
     convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format "%[fx:round(255*mean.$channel)]" info:
+}
+
+# Frame extents of a managed window: sets FRAME_L FRAME_R FRAME_T FRAME_B.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r FRAME_L FRAME_R FRAME_T FRAME_B <<<"${extents:-0,0,0,0}"
+}
+
+# Prints the first row (from y0 down, at column x) whose pixel differs from white after a white
+# one: the top edge of something drawn on a white client area.
+first_below_white() {
+    local file=$1 x=$2 y0=$3 height=$4
+    convert "$file" -crop "1x${height}+${x}+${y0}" +repage txt:- |
+        awk -F'[ ,:()]+' -v y0="$y0" 'NR > 1 {
+            white = ($0 ~ /#FFFFFF/);
+            if (seen && !white) { print y0 + $2; exit }
+            if (white) seen = 1 }' || true
+}
+
+first_right_of_white() {
+    local file=$1 x0=$2 y=$3 width=$4
+    convert "$file" -crop "${width}x1+${x0}+${y}" +repage txt:- |
+        awk -F'[ ,:()]+' -v x0="$x0" 'NR > 1 {
+            white = ($0 ~ /#FFFFFF/);
+            if (seen && !white) { print x0 + $1; exit }
+            if (white) seen = 1 }' || true
 }

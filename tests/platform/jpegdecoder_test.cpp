@@ -103,6 +103,16 @@ QByteArray ManyScanJpeg() {
     return bytes;
 }
 
+TEST(JpegDecoder, RefusesHugeDimensionsBeforeTakingMemory) {
+    for (const char* name : {"huge-arithmetic-65281x65496.jpg", "huge-baseline-64874x65308.jpg"}) {
+        QFile file(SourceDir() + "/tests/fuzz/corpus/jpeg/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const JpegDecodeResult result = DecodeJpeg(file.readAll());
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_TRUE(result.error.contains("too large")) << result.error.toStdString();
+    }
+}
+
 TEST(JpegDecoder, RefusesFilesWithMoreScansThanTheCap) {
     const JpegDecodeResult result = DecodeJpeg(ManyScanJpeg());
     EXPECT_FALSE(result.ok());
