@@ -4,6 +4,7 @@
 #include "boardimage.h"
 #include "formloader.h"
 #include "radiopanel.h"
+#include "setupsupporter.h"
 #include "threejumper.h"
 
 void RegisterSetupCtrls(ComponentClasses& classes) {
@@ -11,4 +12,5 @@ void RegisterSetupCtrls(ComponentClasses& classes) {
     classes.Register<TBoardHighlight>();
     classes.Register<TRadioPanel>();
     classes.Register<TThreeJumper>();
+    classes.Register<TSetupSupporter>();
 }

@@ -1,0 +1,101 @@
+#include "helpform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <cmath>
+
+#include "anchors.h"
+#include "boardimage.h"
+#include "dialogkeys.h"
+#include "rtfreader.h"
+#include "runtimeform.h"
+#include "shrinkwrap.h"
+#include "windowgeometry.h"
+#include "windowmessage.h"
+
+THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
+    : TForm(mainWindow, kSupportWindowFlags), mainWindow_(mainWindow) {
+    SetUpSupportWindow(this, mainWindow, QStringLiteral("HelpForm"),
+                       QStringLiteral("Instructions for Settings utility"));
+
+    helpLabel_ = new QLabel(QStringLiteral("How to use this program"), Client());
+    helpLabel_->setObjectName(QStringLiteral("HelpLabel"));
+    helpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    helpLabel_->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+
+    helpRich_ = new QTextEdit(Client());
+    helpRich_->setObjectName(QStringLiteral("HelpRich"));
+    helpRich_->setGeometry(0, 24, 305, 73);
+    helpRich_->setReadOnly(true);
+    helpRich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = helpRich_->palette();
+    palette.setColor(QPalette::Base, QColor(221, 221, 221));
+    helpRich_->setPalette(palette);
+    LoadRtf(*helpRich_->document(), helpText);
+
+    startButton_ = new QPushButton(QStringLiteral("Start"), Client());
+    startButton_->setObjectName(QStringLiteral("StartButton"));
+    startButton_->setGeometry(0, 105, 173, 25);
+    SetDefaultButton(startButton_);
+    SetCancelButton(startButton_);
+    startButton_->setFocus();
+    setTabOrder(startButton_, helpRich_);
+    connect(startButton_, &QPushButton::clicked, this, [this] { StartButtonClick(startButton_); });
+
+    // The label spans the width at the top, as a top-aligned label does.
+    helpLabel_->setGeometry(0, 0, 305, helpLabel_->sizeHint().height());
+    ShrinkWrap(this);
+    ApplyClientSize(this, ClientSize().width(), ClientSize().height() + 8);
+    SetAnchors(helpRich_,
+               Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
+    SetAnchors(helpLabel_, Controls::akLeft | Controls::akTop | Controls::akRight);
+    startButton_->move((ClientSize().width() - startButton_->width()) / 2, startButton_->y());
+    SetAnchors(startButton_, Controls::akBottom);
+    ScaleToScreen();
+}
+
+void THelpForm::ScaleToScreen() {
+    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : nullptr;
+    double factor = 1.0;
+    if (screen) {
+        const QSize size = screen->size();
+        factor = qMin(size.height() / 450.0, size.width() / 800.0);
+    }
+    if (factor < 1.0) factor = 1.0;
+    // Rounded to the nearest, halves to even.
+    const int width = int(std::nearbyint(ClientSize().width() * factor));
+    ApplyClientSize(this, width, ClientSize().height());
+    const int height = int(std::nearbyint(ClientSize().height() * factor));
+    ApplyClientSize(this, width, height);
+}
+
+void THelpForm::setVisible(bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        CentreOverMainWindow();
+    }
+    TForm::setVisible(visible);
+}
+
+void THelpForm::CentreOverMainWindow() {
+    if (!mainWindow_) return;
+    // Until this window has been shown its frame is unknown: the main window's is the best guess.
+    const QMargins frame = FrameMargins(mainWindow_);
+    const QSize outer = size().grownBy(frame);
+    const QRect main = mainWindow_->frameGeometry();
+    move(main.x() + (main.width() - outer.width()) / 2,
+         main.y() + (main.height() - outer.height()) / 2);
+}
+
+void THelpForm::StartButtonClick(QObject*) {
+    hide();
+    if (!mainWindow_) return;
+    for (QObject* child : mainWindow_->Client()->children()) {
+        if (auto* board = qobject_cast<TBoardImage*>(child)) {
+            SendWindowMessage(board, WM_OPENFIRSTPOPUP, 0, 0);
+            return;
+        }
+    }
+}

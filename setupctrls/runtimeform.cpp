@@ -1,0 +1,41 @@
+#include "runtimeform.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "anchors.h"
+#include "components.h"
+#include "dialogkeys.h"
+#include "form.h"
+
+void SetUpSupportWindow(TForm* window, TForm* mainWindow, const QString& name,
+                        const QString& caption) {
+    window->setObjectName(name);
+    SetComponentOwner(window, mainWindow);
+    window->SetCaption(caption);
+    window->resize(320, 240);
+}
+
+QPlainTextEdit* NewMemo(TForm* window, const QString& name, const QRect& bounds) {
+    auto* memo = new QPlainTextEdit(window->Client());
+    memo->setObjectName(name);
+    memo->setGeometry(bounds);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return memo;
+}
+
+QPushButton* NewCloseButton(TForm* window, const QRect& bounds) {
+    auto* button = new QPushButton(QStringLiteral("Close"), window->Client());
+    button->setObjectName(QStringLiteral("CloseButton"));
+    button->setGeometry(bounds);
+    SetCancelButton(button);
+    button->setFocus();
+    return button;
+}
+
+void AnchorMemoAndButton(QWidget* memo, QWidget* button) {
+    SetAnchors(memo, Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
+    SetAnchors(button, Controls::akBottom);
+}

@@ -1,0 +1,274 @@
+#include "setupsupporter.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <stdexcept>
+
+#include "anchors.h"
+#include "application.h"
+#include "components.h"
+#include "errors.h"
+#include "form.h"
+#include "idle.h"
+#include "llbxwdm.h"
+#include "menu.h"
+#include "messagebox.h"
+#include "supporttexts.h"
+#include "timerwindow.h"
+
+namespace {
+
+constexpr quintptr kTimerId = 1;
+constexpr int kTimerInterval = 100;
+
+// Replaces line Line of the memo, adding empty lines up to it where the memo has fewer.
+void ReplaceLine(QPlainTextEdit* memo, int line, const QString& text) {
+    QTextDocument* document = memo->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    while (document->blockCount() <= line) cursor.insertBlock();
+    cursor = QTextCursor(document->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+// The button's click handler becomes this one alone; an empty one leaves it without.
+void SetClickHandler(QAbstractButton* button, const TNotifyEvent& handler) {
+    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    if (handler)
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [button, handler] { handler(button); });
+}
+
+}  // namespace
+
+TSetupSupporter::TSetupSupporter(QObject* owner)
+    : QObject(owner), timerWindow_(std::make_unique<TTimerWindow>([this](WindowMessage& message) {
+          TimerWndProc(message);
+      })) {
+    if (owner) SetComponentOwner(this, owner);
+}
+
+TSetupSupporter::~TSetupSupporter() {
+    // Only stopped: a restart here for a pending help window could raise from a destructor.
+    calibrating_ = false;
+    timerWindow_->KillTimer(kTimerId);
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler) {
+    onBeginCalib_ = std::move(handler);
+    UpdateTimer();
+}
+
+void TSetupSupporter::StartupIdle(QObject*, bool&) {
+    SetApplicationOnIdle({});
+    BuildWindows();
+}
+
+TForm* TSetupSupporter::MainWindow() const {
+    auto* form = qobject_cast<TForm*>(ComponentOwner(this));
+    if (!form) throw std::logic_error("The support component's owner must be a form");
+    return form;
+}
+
+void TSetupSupporter::BuildWindows() {
+    TForm* mainWindow = MainWindow();
+    const QString cardName = CardName();
+
+    auto* label = new QLabel(mainWindow->Client());
+    headerLabel_ = label;
+    label->setObjectName(QStringLiteral("HeaderLabel"));
+    SetComponentOwner(label, mainWindow);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setGeometry(0, 0, mainWindow->Client()->width(), label->fontMetrics().height());
+    SetAnchors(label, Controls::akLeft | Controls::akTop | Controls::akRight);
+    label->lower();  // a label lies under the window's other controls
+    label->show();
+
+    helpForm_ = new THelpForm(mainWindow, HelpText({companyName_, cardName, SeriesSuffix(),
+                                                    multiPort_, bool(onGetCardString_)}));
+    techForm_ = new TTechForm(mainWindow, SupportText(companyName_, callHow_));
+    connect(techForm_->CloseButton(), &QAbstractButton::clicked, this,
+            [this, button = techForm_->CloseButton()] { CloseButtonClick(button); });
+
+    const bool found = !onGetCardString_ || BuildInstalledCards(mainWindow, cardName);
+    label->setText(found ? cardName + SeriesSuffix() + QStringLiteral(" Settings Program")
+                         : QStringLiteral("No ") + cardName +
+                               (bSeries_ ? QStringLiteral(" Series Card") : QString()) +
+                               QStringLiteral(" Found"));
+
+    helpPending_ = true;
+    UpdateTimer();
+}
+
+bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& cardName) {
+    AddDisplayPCIEntry(mainWindow, cardName);
+
+    pciForm_ = new TPCIForm(mainWindow, cardName);
+    connect(pciForm_->CloseButton(), &QAbstractButton::clicked, this,
+            [this, button = pciForm_->CloseButton()] { CloseButtonClick(button); });
+    pciForm_->show();
+
+    LLBXWDM::BindDriverLibrary();
+    const int count = LLBXWDM::DriverAvailable() ? LLBXWDM::GetNumCards() : 0;
+    QPlainTextEdit* memo = pciForm_->PCIMemo();
+    bool found = false;
+    if (count > 0) {
+        memo->clear();
+        const TPCIEvent cardText = onGetCardString_;
+        for (int card = 0; card < count; ++card) {
+            const QString text = cardText(this, card);
+            if (text.isEmpty()) continue;
+            memo->appendPlainText(text);
+            found = true;
+        }
+    }
+    if (!found) memo->setPlainText(QStringLiteral("No Card Found"));
+    return found;
+}
+
+void TSetupSupporter::AddDisplayPCIEntry(TForm* mainWindow, const QString& cardName) {
+    const TMainMenu* menu = mainWindow->Menu();
+    if (!menu) return;
+    for (int i = 0; i < menu->Count(); ++i) {
+        TMenuItem* file = menu->Item(i);
+        if (file->Caption() != QStringLiteral("&File")) continue;
+        auto* entry = new TMenuItem(file);
+        entry->setObjectName(QStringLiteral("DisplayPCI"));
+        SetComponentOwner(entry, file);
+        entry->SetCaption(QStringLiteral("Display ") + cardName +
+                          QStringLiteral(" Cards Installed"));
+        entry->SetOnClick([self = QPointer(this)](QObject* sender) {
+            if (self) self->DisplayPCIClick(sender);
+        });
+        file->Insert(0, entry);
+        return;
+    }
+}
+
+void TSetupSupporter::CloseButtonClick(QObject* Sender) {
+    auto* control = qobject_cast<QWidget*>(Sender);
+    if (!control) throw EInvalidCast();
+    control->window()->hide();
+}
+
+void TSetupSupporter::DisplayPCIClick(QObject*) {
+    if (!pciForm_) return;
+    pciForm_->show();
+    pciForm_->raise();
+    pciForm_->activateWindow();
+}
+
+void TSetupSupporter::UpdateTimer() {
+    timerWindow_->KillTimer(kTimerId);
+    if ((calibrating_ || helpPending_) && !timerWindow_->SetTimer(kTimerId, kTimerInterval))
+        throw EOutOfResources("Not enough timers available");
+}
+
+void TSetupSupporter::SetCalibrating(bool value) {
+    if (value == calibrating_) return;
+    calibrating_ = value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::TimerWndProc(WindowMessage& message) {
+    if (message.Msg != WM_TIMER) {
+        message.Result = TTimerWindow::DefWindowProc(message);
+        return;
+    }
+    if (reportOpen_) return;
+    try {
+        TimerTick();
+    } catch (const std::exception& error) {
+        reportOpen_ = true;
+        TApplication::ShowException(error);
+        reportOpen_ = false;
+    }
+}
+
+void TSetupSupporter::TimerTick() {
+    if (helpPending_) {
+        if (helpForm_) {
+            helpForm_->show();
+            helpForm_->raise();
+            helpForm_->activateWindow();
+        }
+        helpPending_ = false;
+        UpdateTimer();
+        return;
+    }
+    CalibrationPass();
+}
+
+void TSetupSupporter::CalibrationPass() {
+    if (const TNotifyEvent begin = onBeginCalib_) begin(this);
+
+    const TCalibEvent channelText = onGetCalibString_;
+    if (!channelText) {
+        SetCalibrating(false);
+        ShowMessageBox(
+            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
+            QStringLiteral("OnGetCalibString Not Assigned"),
+            MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST | MB_SETFOREGROUND);
+        ResetButtons();
+        return;
+    }
+
+    for (const TCalibDisplay& display : QList(calibDisplays_))
+        if (QWidget* hide = display.Hide()) hide->hide();
+    bool itsAllBad = true;
+    for (int channel = 0; channel < channels_; ++channel)
+        ShowChannelText(quint8(channel), channelText(this, quint8(channel), itsAllBad));
+    if (!itsAllBad) return;
+
+    SetCalibrating(false);
+    const int answer = ShowMessageBox(
+        QStringLiteral("Total A/D failure. The card may not be installed, or it "
+                       "may be installed at a different base address."),
+        QStringLiteral("Total A/D failure"),
+        MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_TOPMOST | MB_SETFOREGROUND);
+    if (answer == IDRETRY)
+        SetCalibrating(true);
+    else
+        ResetButtons();
+}
+
+void TSetupSupporter::ShowChannelText(quint8 channel, const QString& text) {
+    const QString line = QStringLiteral("Channel ") + QString::number(channel) + u'\t' + text;
+    for (const TCalibDisplay& display : QList(calibDisplays_))
+        if (QPlainTextEdit* memo = display.Display()) ReplaceLine(memo, channel, line);
+}
+
+void TSetupSupporter::ResetButtons() {
+    if (changeButtons_) {
+        for (const TCalibDisplay& display : QList(calibDisplays_)) {
+            QAbstractButton* button = display.Button();
+            if (!button) continue;
+            SetClickHandler(button, onStartButtonClick_);
+            button->setText(QStringLiteral("Start"));
+        }
+    }
+    SetCalibrating(false);
+}
+
+void TSetupSupporter::AddCalibDisplay(TCalibDisplay display) {
+    calibDisplays_.append(std::move(display));
+}
+
+void TSetupSupporter::StartCalibration() {
+    if (changeButtons_) {
+        for (const TCalibDisplay& display : QList(calibDisplays_)) {
+            QAbstractButton* button = display.Button();
+            if (!button) continue;
+            SetClickHandler(button, onStopButtonClick_);
+            button->setText(QStringLiteral("Stop"));
+        }
+    }
+    SetCalibrating(true);
+}

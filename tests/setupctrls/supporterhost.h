@@ -1,0 +1,74 @@
+#pragma once
+
+// A main window for the support component: "&File" (with "&Exit") and "&Help" menus, the
+// component with the board description's values, and helpers that run the real event loop.
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+#include "form.h"
+#include "idle.h"
+#include "menu.h"
+#include "setupsupporter.h"
+
+// Runs the event loop (waiting for events, as the application does) for a while.
+inline void RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until the condition holds; answers whether it did within the time.
+inline bool RunUntil(const std::function<bool()>& condition, int milliseconds = 3000) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    if (!condition()) loop.exec();
+    return condition();
+}
+
+struct HostForm : TForm {
+    TMainMenu* menu = nullptr;
+    TMenuItem* file = nullptr;
+    TMenuItem* exit = nullptr;
+    TSetupSupporter* sup;
+
+    explicit HostForm(const QString& fileCaption = QStringLiteral("&File"), bool withMenu = true) {
+        resize(700, 500);
+        if (withMenu) {
+            menu = new TMainMenu(this);
+            file = NewItem(fileCaption);
+            menu->Add(file);
+            exit = NewItem(QStringLiteral("&Exit"));
+            file->Add(exit);
+            menu->Add(NewItem(QStringLiteral("&Help")));
+            SetMenu(menu);
+        }
+        sup = new TSetupSupporter(this);
+        sup->SetCompanyName(QStringLiteral("BREXO"));
+        sup->SetCardNameA(QStringLiteral("USB-TR16-LX"));
+        sup->SetCardNameB(QStringLiteral("USB-TR16-LX"));
+        sup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at (800) 555-0100"));
+        sup->SetChannels(4);
+        sup->SetChangeButtons(true);
+    }
+
+    TMenuItem* NewItem(const QString& caption) {
+        auto* item = new TMenuItem(this);
+        item->SetCaption(caption);
+        return item;
+    }
+
+    // Shows the window and builds the support windows at the first idle moment, as the
+    // settings program's creation handler arranges.
+    void StartUp() {
+        SetApplicationOnIdle(
+            [this](QObject* sender, bool& done) { sup->StartupIdle(sender, done); });
+        show();
+    }
+};
