@@ -1,0 +1,81 @@
+// The application's idle event: when it comes, how often, and what Done does.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include "idle.h"
+#include "messagebox.h"
+
+namespace {
+
+void RunFor(int milliseconds) {
+    QEventLoop loop;  // waits for events, as the application's loop does
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct PaintedWidget : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(ApplicationIdle, FirstIdleComesAfterAWindowWasShownAndPainted) {
+    int calls = 0, paintsAtFirstCall = -1;
+    PaintedWidget window;
+    SetApplicationOnIdle([&](QObject* sender, bool& done) {
+        EXPECT_EQ(sender, QCoreApplication::instance());
+        EXPECT_TRUE(done);
+        if (calls++ == 0) paintsAtFirstCall = window.paints;
+    });
+    RunFor(100);
+    EXPECT_EQ(calls, 0) << "no window on the screen yet";
+
+    window.show();
+    RunFor(100);
+    EXPECT_GE(calls, 1);
+    EXPECT_GE(paintsAtFirstCall, 1);
+
+    // Done left true: the next call waits for further events.
+    const int before = calls;
+    RunFor(100);
+    EXPECT_LE(calls - before, 1) << "no calls while nothing happens";
+    QTimer::singleShot(10, [] {});
+    RunFor(50);
+    EXPECT_GE(calls - before, 1) << "an event, then the queue runs empty again";
+    SetApplicationOnIdle({});
+}
+
+TEST(ApplicationIdle, NotDoneIsCalledAgainAndAHandlerCanRemoveItself) {
+    QWidget window;
+    window.show();
+    int calls = 0;
+    SetApplicationOnIdle([&](QObject*, bool& done) {
+        done = ++calls >= 5;
+        if (calls == 5) SetApplicationOnIdle({});
+    });
+    RunFor(100);
+    EXPECT_EQ(calls, 5) << "called again without further events until done, then removed";
+    EXPECT_FALSE(ApplicationOnIdle());
+}
+
+TEST(ApplicationIdle, ErrorGoesToTheStandardReport) {
+    QStringList reports;
+    SetMessageBoxResponder([&](const QString& text, const QString&, unsigned) {
+        reports << text;
+        return int(IDOK);
+    });
+    QWidget window;
+    window.show();
+    SetApplicationOnIdle([](QObject*, bool&) {
+        SetApplicationOnIdle({});
+        throw std::runtime_error("idle failed");
+    });
+    RunFor(100);
+    SetMessageBoxResponder({});
+    EXPECT_EQ(reports, QStringList{"idle failed"});
+}
+
+}  // namespace
