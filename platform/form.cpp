@@ -70,6 +70,13 @@ void TForm::SetMinimumOuterSize(const QSize& outer) {
     setMinimumSize(ClientSizeForOuter(this, outer));
 }
 
+void TForm::KeepSizeAsMinimum() {
+    if (requestedOuter_.isValid())
+        SetMinimumOuterSize(requestedOuter_);
+    else
+        setMinimumSize(size());
+}
+
 void TForm::SetClientSize(const QSize& size) {
     requestedOuter_ = QSize();
     ResizeWindow(QSize(size.width(), size.height() + MenuBarHeight()));

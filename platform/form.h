@@ -55,6 +55,8 @@ public:
     void SetOuterSize(const QSize& outer);
     // The smallest outer size the user can give the window.
     void SetMinimumOuterSize(const QSize& outer);
+    // Makes the window's present size its smallest, however that size was given.
+    void KeepSizeAsMinimum();
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);

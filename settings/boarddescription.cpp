@@ -41,6 +41,13 @@ Component Panel(const char* name, int left, int top, int width, int height, int 
              {"TabOrder", tabOrder}}};
 }
 
+// How and when to call for support. The number is a setting of this description, kept apart
+// from the code that composes the support text.
+QString SupportCallHow() {
+    return QStringLiteral("between 8 am and 5 pm Pacific Time at") + QLatin1Char(' ') +
+           QStringLiteral("(800) 555-0100");
+}
+
 }  // namespace
 
 Description::Form BoardDescription() {
@@ -56,6 +63,7 @@ Description::Form BoardDescription() {
         {"Font", QVariant::fromValue(Font{QStringLiteral("MS Sans Serif"), -11})},
         {"Menu", RefTo("MainMenu1")},
         {"WindowState", QStringLiteral("wsMaximized")},
+        {"OnCreate", HandledBy("FormCreate")},
     };
 
     const Component panels[] = {
@@ -173,11 +181,23 @@ Description::Form BoardDescription() {
         {"TMenuItem",
          "Howtousethisprogram1",
          "Help1",
-         {{"Caption", QStringLiteral("H&ow to use this program")}}},
+         {{"Caption", QStringLiteral("H&ow to use this program")},
+          {"OnClick", HandledBy("Howtousethisprogram1Click")}}},
         {"TMenuItem",
          "TechnicalSupport1",
          "Help1",
-         {{"Caption", QStringLiteral("&Technical Support")}}},
+         {{"Caption", QStringLiteral("&Technical Support")},
+          {"OnClick", HandledBy("TechnicalSupport1Click")}}},
+
+        {"TSetupSupporter",
+         "SetSup",
+         "",
+         {{"CompanyName", QStringLiteral("BREXO")},
+          {"CardNameA", QStringLiteral("USB-TR16-LX")},
+          {"CardNameB", QStringLiteral("USB-TR16-LX")},
+          {"CallHow", SupportCallHow()},
+          {"Channels", 4},
+          {"ChangeButtons", true}}},
     };
     return form;
 }

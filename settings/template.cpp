@@ -5,8 +5,12 @@
 
 #include "boarddescription.h"
 #include "formloader.h"
+#include "helpform.h"
+#include "idle.h"
+#include "pciform.h"
 #include "setupctrlsclasses.h"
 #include "standardclasses.h"
+#include "techform.h"
 
 namespace {
 const ComponentClasses& Classes() {
@@ -24,8 +28,36 @@ TMainForm::TMainForm() {
     LoadForm(this, BoardDescription(), Classes());
 }
 
+namespace {
+void ShowIfBuilt(QWidget* window) {
+    if (window) window->setVisible(true);
+}
+}  // namespace
+
+void TMainForm::Howtousethisprogram1Click(QObject*) {
+    ShowIfBuilt(SetSup->HelpForm());
+}
+
+void TMainForm::Closehelpdialog1Click(QObject*) {
+    if (QWidget* help = SetSup->HelpForm()) help->setVisible(false);
+}
+
+void TMainForm::DisplayClick(QObject*) {
+    ShowIfBuilt(SetSup->PCIForm());
+}
+
 void TMainForm::Exit2Click(QObject*) {
     Close();
+}
+
+void TMainForm::TechnicalSupport1Click(QObject*) {
+    ShowIfBuilt(SetSup->TechForm());
+}
+
+void TMainForm::FormCreate(QObject*) {
+    TSetupSupporter* support = SetSup;
+    SetApplicationOnIdle(
+        [support](QObject* sender, bool& done) { support->StartupIdle(sender, done); });
 }
 
 void TMainForm::BusPowerJumperClick(QObject*) {

@@ -5,6 +5,7 @@
 #include "form.h"
 #include "menu.h"
 #include "radiopanel.h"
+#include "setupsupporter.h"
 #include "stdctrls.h"
 #include "threejumper.h"
 
@@ -21,6 +22,7 @@ class TMainForm : public TForm {
     Q_PROPERTY(TBoardImage* BoardImage1 MEMBER BoardImage1)
     Q_PROPERTY(TRadioPanel* PowerPanel MEMBER PowerPanel)
     Q_PROPERTY(TBoardHighlight* PowerHighlightSel MEMBER PowerHighlightSel)
+    Q_PROPERTY(TSetupSupporter* SetSup MEMBER SetSup)
     Q_PROPERTY(TRadioButton* BusPowerRadio MEMBER BusPowerRadio)
     Q_PROPERTY(TRadioButton* ExtPowerRadio MEMBER ExtPowerRadio)
     Q_PROPERTY(TImage* Image1 MEMBER Image1)
@@ -51,6 +53,7 @@ public:
     TBoardImage* BoardImage1 = nullptr;
     TRadioPanel* PowerPanel = nullptr;
     TBoardHighlight* PowerHighlightSel = nullptr;
+    TSetupSupporter* SetSup = nullptr;
     TRadioButton* BusPowerRadio = nullptr;
     TRadioButton* ExtPowerRadio = nullptr;
     TImage* Image1 = nullptr;
@@ -69,8 +72,17 @@ public:
     TBoardHighlight* InputHighlight1 = nullptr;
     TBoardHighlight* InputHighlight = nullptr;
 
+    // Help commands: they change only whether the support windows are visible, and do nothing
+    // before the support component has built them.
+    Q_INVOKABLE void Howtousethisprogram1Click(QObject* Sender);
+    Q_INVOKABLE void Closehelpdialog1Click(QObject* Sender);
+    Q_INVOKABLE void DisplayClick(QObject* Sender);
     // File, Exit: closes the main window, which ends the program; nothing is asked.
     Q_INVOKABLE void Exit2Click(QObject* Sender);
+    Q_INVOKABLE void TechnicalSupport1Click(QObject* Sender);
+    // The support windows are built at the first idle moment, once this window is the
+    // application's main window and on the screen.
+    Q_INVOKABLE void FormCreate(QObject* Sender);
     // The jumper's VUSB position (right) belongs to "USB Powered", VEXT (left) to "External
     // Powered"; each side sets the other. Checking a radio button raises its click, so the radio
     // handler runs inside the jumper's.

@@ -89,9 +89,10 @@ TPopupForm* TBoardHighlight::MakePopup() {
         popup->SetOuterSize(QSize(kMinimumWidth, memoHeight + 64 + kStatusHeight));
     }
     popup->SetCaption(displayTitle_);
-    const QSize outer(qMax(kMinimumWidth, popup->Width()), qMax(kMinimumHeight, popup->Height()));
-    popup->SetOuterSize(outer);
-    popup->SetMinimumOuterSize(outer);
+    const QSize outer(popup->Width(), popup->Height());
+    if (outer.width() < kMinimumWidth || outer.height() < kMinimumHeight)
+        popup->SetOuterSize(outer.expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    popup->KeepSizeAsMinimum();
     popup->SetTag(int(highlightType_));
 
     const QWidget* reference = parentWidget();

@@ -34,6 +34,8 @@ THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     palette.setColor(QPalette::Base, QColor(221, 221, 221));
     helpRich_->setPalette(palette);
     LoadRtf(*helpRich_->document(), helpText);
+    // Loading pushed the box's cursor to the end; the reader starts at the heading.
+    helpRich_->moveCursor(QTextCursor::Start);
 
     startButton_ = new QPushButton(QStringLiteral("Start"), Client());
     startButton_->setObjectName(QStringLiteral("StartButton"));

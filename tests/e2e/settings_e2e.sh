@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# settings in a real X server with openbox, driven by the real pointer: a circle lights its
-# group under the pointer, its popup follows the pointer rules, and the power jumper in the
-# "External Power" popup moves with a click. Screenshots are kept in the artifacts folder.
+# settings in a real X server with openbox, driven by the real pointer and keyboard: the help
+# window and its Start button, a circle lighting its group under the pointer, the popup's
+# pointer rules, and the power jumper in the "External Power" popup moving with a click.
+# Screenshots are kept in the artifacts folder.
 set -euo pipefail
 bin=$1 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,24 +18,34 @@ trap 'kill $app 2>/dev/null; stop_x_session' EXIT
 
 main=$(wait_for_window '^Setup$')
 wait_painted "$main"
-# The help window shows itself shortly after start; Esc dismisses it (Start opens a popup, which
-# Done then closes).
-if help=$(wait_for_window '^Instructions for Settings utility$' 2>/dev/null); then
-    xdotool windowactivate --sync "$help" key Escape
-    filter=$(wait_for_window '^Filter Jumpers$')
-    screenshot "$artifacts/settings-start.png"
-    xdotool windowactivate --sync "$filter" key Escape 2>/dev/null || true
-    xdotool windowclose "$filter" 2>/dev/null || xdotool windowunmap "$filter"
-    wait_for_no_window '^Filter Jumpers$'
-fi
+# Shortly after start the help window shows itself over the main window; Enter presses Start,
+# which hides it and opens the "Filter Jumpers" popup pinned. Done closes that.
+help=$(wait_for_window '^Instructions for Settings utility$') || fail "no help window"
+sleep 0.5
+window_geometry "$main"
+main_x=$WIN_X main_y=$WIN_Y main_w=$WIN_W main_h=$WIN_H
+window_geometry "$help"
+help_centre_x=$((WIN_X + WIN_W / 2)) help_centre_y=$((WIN_Y + WIN_H / 2))
+echo "help window centred at $help_centre_x,$help_centre_y; main window $main_x,$main_y ${main_w}x$main_h"
+[ $((help_centre_x - main_x - main_w / 2)) -le 40 ] && [ $((main_x + main_w / 2 - help_centre_x)) -le 40 ] ||
+    fail "the help window is not centred over the main window"
+screenshot "$artifacts/settings-help.png"
+xdotool key Return
+wait_for_no_window '^Instructions for Settings utility$' || fail "Enter did not hide the help window"
+filter=$(wait_for_window '^Filter Jumpers$') || fail "Start did not open the Filter Jumpers popup"
+sleep 0.5
+screenshot "$artifacts/settings-start.png"
+window_geometry "$filter"
+xdotool mousemove $((WIN_X + WIN_W - 64 + 29)) $((WIN_Y + WIN_H - 44 + 12)) click 1
+wait_for_no_window '^Filter Jumpers$' || fail "Done did not close the popup"
 xdotool mousemove 5 5
 sleep 0.5
 window_geometry "$main"
 screenshot "$artifacts/settings-idle.png"
 
-# Find the board's top-left corner on the white client area.
+# Find the board's top-left corner on the white client area, below the heading label.
 mid_x=$((WIN_X + WIN_W / 2))
-board_y=$(first_below_white "$artifacts/settings-idle.png" "$mid_x" "$WIN_Y" "$WIN_H")
+board_y=$(first_below_white "$artifacts/settings-idle.png" "$mid_x" $((WIN_Y + 100)) $((WIN_H - 100)))
 board_x=$(first_right_of_white "$artifacts/settings-idle.png" "$WIN_X" $((board_y + 100)) "$WIN_W")
 [ -n "$board_x" ] && [ -n "$board_y" ] || fail "board image not found"
 echo "board at $board_x,$board_y"

@@ -9,6 +9,7 @@
 
 #include "offscreen.h"
 #include "popupform.h"
+#include "qtprinters.h"
 #include "template.h"
 #include "windowgeometry.h"
 

@@ -11,6 +11,7 @@
 #include "boardimage.h"
 #include "form.h"
 #include "offscreen.h"
+#include "qtprinters.h"
 
 // A picture whose every pixel tells where it is: red = x mod 256, green = y mod 256, blue 77.
 inline QImage PositionPicture(int width, int height) {

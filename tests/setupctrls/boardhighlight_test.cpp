@@ -108,7 +108,9 @@ TEST(BoardHighlight, RealPointerEntryLightsTheGroup) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(a->Lit());
     EXPECT_TRUE(b->Lit());
-    EXPECT_EQ(b->grab().toImage().pixel(3, 20), b->LitImage().pixel(3, 20));
+    // Lit, and active too once the group's popup has taken the focus.
+    const QImage& look = b->GroupActive() ? b->ActiveImage() : b->LitImage();
+    EXPECT_EQ(b->grab().toImage().pixel(3, 20), look.pixel(3, 20));
 }
 
 TEST(BoardHighlight, WithoutAnExactBoardImageParentThereIsNoGroup) {

@@ -11,5 +11,5 @@ void PaintNow(QWidget* widget) {
 }
 
 QString SourceDir() {
-    return qEnvironmentVariable("BXO_SOURCE_DIR", QStringLiteral(BXO_SOURCE_DIR_FALLBACK));
+    return QStringLiteral(BXO_SOURCE_DIR);
 }

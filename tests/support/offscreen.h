@@ -8,5 +8,5 @@ class QWidget;
 // that follow (moves, resizes, further paints).
 void PaintNow(QWidget* widget);
 
-// The project's source folder, for fixtures; BXO_SOURCE_DIR is set by CTest.
+// The project's source folder, for fixtures.
 QString SourceDir();
