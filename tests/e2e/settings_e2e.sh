@@ -45,8 +45,8 @@ screenshot "$artifacts/settings-idle.png"
 
 # Find the board's top-left corner on the white client area, below the heading label.
 mid_x=$((WIN_X + WIN_W / 2))
-board_y=$(first_below_white "$artifacts/settings-idle.png" "$mid_x" $((WIN_Y + 100)) $((WIN_H - 100)))
-board_x=$(first_right_of_white "$artifacts/settings-idle.png" "$WIN_X" $((board_y + 100)) "$WIN_W")
+board_y=$(first_after_white "$artifacts/settings-idle.png" down "$mid_x" $((WIN_Y + 100)) $((WIN_H - 100)))
+board_x=$(first_after_white "$artifacts/settings-idle.png" right "$WIN_X" $((board_y + 100)) "$WIN_W")
 [ -n "$board_x" ] && [ -n "$board_y" ] || fail "board image not found"
 echo "board at $board_x,$board_y"
 

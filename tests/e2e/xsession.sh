@@ -91,29 +91,19 @@ mean_channel() {
     convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format "%[fx:round(255*mean.$channel)]" info:
 }
 
-# Frame extents of a managed window: sets FRAME_L FRAME_R FRAME_T FRAME_B.
-frame_extents() {
-    local extents
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    IFS=, read -r FRAME_L FRAME_R FRAME_T FRAME_B <<<"${extents:-0,0,0,0}"
-}
-
-# Prints the first row (from y0 down, at column x) whose pixel differs from white after a white
-# one: the top edge of something drawn on a white client area.
-first_below_white() {
-    local file=$1 x=$2 y0=$3 height=$4
-    convert "$file" -crop "1x${height}+${x}+${y0}" +repage txt:- |
-        awk -F'[ ,:()]+' -v y0="$y0" 'NR > 1 {
+# Prints where, along a line of pixels, something other than white first follows white: the
+# edge of what is drawn on a white client area. The line starts at x, y and runs "down" or
+# "right" for length pixels.
+first_after_white() {
+    local file=$1 direction=$2 x=$3 y=$4 length=$5 geometry field start
+    if [ "$direction" = down ]; then
+        geometry="1x${length}+${x}+${y}" field=2 start=$y
+    else
+        geometry="${length}x1+${x}+${y}" field=1 start=$x
+    fi
+    convert "$file" -crop "$geometry" +repage txt:- |
+        awk -F'[ ,:()]+' -v start="$start" -v field="$field" 'NR > 1 {
             white = ($0 ~ /#FFFFFF/);
-            if (seen && !white) { print y0 + $2; exit }
-            if (white) seen = 1 }' || true
-}
-
-first_right_of_white() {
-    local file=$1 x0=$2 y=$3 width=$4
-    convert "$file" -crop "${width}x1+${x0}+${y}" +repage txt:- |
-        awk -F'[ ,:()]+' -v x0="$x0" 'NR > 1 {
-            white = ($0 ~ /#FFFFFF/);
-            if (seen && !white) { print x0 + $1; exit }
+            if (seen && !white) { print start + $field; exit }
             if (white) seen = 1 }' || true
 }

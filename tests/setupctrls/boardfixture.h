@@ -9,7 +9,9 @@
 
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "components.h"
 #include "form.h"
+#include "menu.h"
 #include "offscreen.h"
 #include "qtprinters.h"
 
@@ -49,6 +51,22 @@ struct BoardWindow {
         highlight->SetTitle(title);
         highlight->SetHighlightType(type);
         return highlight;
+    }
+
+    // Gives the window a main menu with these top-level items, owned by the window, and makes it
+    // the board's menu.
+    TMainMenu* AddMenu(const QStringList& captions) {
+        auto* menu = new TMainMenu(&form);
+        SetComponentOwner(menu, &form);
+        for (const QString& caption : captions) {
+            auto* item = new TMenuItem(&form);
+            SetComponentOwner(item, &form);
+            item->SetCaption(caption);
+            menu->Add(item);
+        }
+        form.SetMenu(menu);
+        board->SetMenu(menu);
+        return menu;
     }
 
     void Show() {

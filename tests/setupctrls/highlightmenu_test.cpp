@@ -16,18 +16,7 @@ using SetupCtrls::htOptions;
 using SetupCtrls::htSettings;
 
 struct MenuBoard : BoardWindow {
-    TMainMenu* menu = new TMainMenu(&form);
-    MenuBoard() {
-        SetComponentOwner(menu, &form);
-        for (const char* caption : {"&File", "&Help"}) {
-            auto* item = new TMenuItem(&form);
-            SetComponentOwner(item, &form);
-            item->SetCaption(caption);
-            menu->Add(item);
-        }
-        form.SetMenu(menu);
-        board->SetMenu(menu);
-    }
+    TMainMenu* menu = AddMenu({"&File", "&Help"});
     QStringList TopCaptions() const {
         QStringList captions;
         for (int i = 0; i < menu->Count(); ++i) captions << menu->Item(i)->Caption();

@@ -23,16 +23,7 @@ using SetupCtrls::htOptions;
 using SetupCtrls::htSettings;
 
 struct PopupBoard : BoardWindow {
-    TMainMenu* menu = new TMainMenu(&form);
-    PopupBoard() {
-        SetComponentOwner(menu, &form);
-        auto* help = new TMenuItem(&form);
-        SetComponentOwner(help, &form);
-        help->SetCaption("&Help");
-        menu->Add(help);
-        form.SetMenu(menu);
-        board->SetMenu(menu);
-    }
+    PopupBoard() { AddMenu({"&Help"}); }
     ~PopupBoard() { SetPointerSource(nullptr); }
 
     TRadioPanel* Panel(QRect bounds, QStringList lines = {"First line", "", "Third line"}) {
