@@ -126,6 +126,8 @@ void TBoardHighlight::PinPopup() {
         if (!member->popup_) continue;
         member->pinned_ = true;
         member->SetMenuCheck(true);
+        // Taking the focus activates the popup window (a hidden one cannot take it).
+        member->popup_->activateWindow();
         member->popup_->setFocus();
     }
 }
