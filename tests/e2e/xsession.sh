@@ -2,25 +2,33 @@
 # screenshots and pixel reads. Source this file; it defines functions only.
 
 start_x_session() {
-    local n=${1:-}
-    if [ -z "$n" ]; then
-        for n in $(seq 90 140); do
-            [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break
+    local n
+    for n in $(seq 90 140); do
+        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+        Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+        XSESSION_XVFB=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            kill -0 "$XSESSION_XVFB" 2>/dev/null || break
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
         done
-    fi
-    Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-    XSESSION_XVFB=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
+        # Another server may have taken the number meanwhile: ours must be the one answering.
+        kill -0 "$XSESSION_XVFB" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
+        kill "$XSESSION_XVFB" 2>/dev/null || true
     done
     openbox >/dev/null 2>&1 &
     XSESSION_WM=$!
+    local managed=""
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { sleep 0.5; break; }
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null; then
+            managed=yes
+            break
+        fi
         sleep 0.1
     done
+    [ -n "$managed" ] || { echo "openbox did not start on $DISPLAY" >&2; return 1; }
+    sleep 0.5
     export QT_QPA_PLATFORM=xcb
 }
 
