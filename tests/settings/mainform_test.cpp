@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "helpform.h"
 #include "offscreen.h"
 #include "popupform.h"
 #include "qtprinters.h"
+#include "techform.h"
 #include "template.h"
 #include "windowgeometry.h"
 
@@ -170,6 +172,33 @@ TEST(MainForm, InputHeaderPopupIsOneWindowForItsThreeHighlights) {
         EXPECT_EQ(popups[0]->Caption(), "Input Header");
         popups[0]->Close();
     }
+}
+
+TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowThem) {
+    TMainForm form;
+    form.Howtousethisprogram1->Click();  // nothing built yet: nothing happens
+    form.TechnicalSupport1->Click();
+    EXPECT_EQ(form.SetSup->HelpForm(), nullptr);
+    form.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return form.SetSup->HelpForm() != nullptr; }));
+    auto* heading = form.findChild<QLabel*>("HeaderLabel");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "USB-TR16-LX Series Settings Program");
+    THelpForm* help = form.SetSup->HelpForm();
+    ASSERT_TRUE(RunLoopUntil([&] { return help->isVisible(); })) << "shows itself";
+    EXPECT_EQ(form.SetSup->PCIForm(), nullptr) << "no card-string handler in this description";
+    EXPECT_EQ(form.File1->Count(), 1);
+
+    form.Closehelpdialog1Click(nullptr);
+    EXPECT_FALSE(help->isVisible());
+    form.Howtousethisprogram1->Click();
+    EXPECT_TRUE(help->isVisible());
+    const QPoint at = help->pos();
+    form.Howtousethisprogram1->Click();
+    EXPECT_EQ(help->pos(), at) << "a second choice changes nothing";
+    form.TechnicalSupport1->Click();
+    EXPECT_TRUE(form.SetSup->TechForm()->isVisible());
+    form.DisplayClick(nullptr);  // no installed-cards window: nothing happens
 }
 
 TEST(MainForm, FileExitEndsTheProgramWithoutAQuestion) {
