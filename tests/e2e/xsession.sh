@@ -1,9 +1,10 @@
 # Shell helpers for runs in a real X server: Xvfb with openbox, windows found by title,
 # screenshots and pixel reads. Source this file; it defines functions only.
 
+# Starts Xvfb on the display number given, or on the first free one from 90, with openbox.
 start_x_session() {
     local n
-    for n in $(seq 90 140); do
+    for n in ${1:-$(seq 90 140)}; do
         [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
         Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
         XSESSION_XVFB=$!

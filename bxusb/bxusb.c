@@ -1,0 +1,101 @@
+/* Stand-in for the maker's USB device library: no real board, one simulated board set up by a
+ * file. The file format and the status codes are described in bxusb.h. */
+#include "bxusb.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+enum { kMaxFileSize = 4096 };
+
+static int IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+/* Parses [begin, end) as a decimal, 0x hexadecimal or 0b binary number of at most max. */
+static int ParseNumber(const char* begin, const char* end, uint32_t max, uint32_t* out) {
+    unsigned base = 10;
+    uint64_t value = 0;
+    if (end - begin > 2 && begin[0] == '0' && (begin[1] == 'x' || begin[1] == 'X')) {
+        base = 16;
+        begin += 2;
+    } else if (end - begin > 2 && begin[0] == '0' && (begin[1] == 'b' || begin[1] == 'B')) {
+        base = 2;
+        begin += 2;
+    }
+    if (begin == end) return 0;
+    for (; begin < end; ++begin) {
+        const char c = *begin;
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = (unsigned)(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = (unsigned)(c - 'a') + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = (unsigned)(c - 'A') + 10;
+        else
+            return 0;
+        if (digit >= base) return 0;
+        value = value * base + digit;
+        if (value > max) return 0;
+    }
+    *out = (uint32_t)value;
+    return 1;
+}
+
+static int KeyIs(const char* begin, const char* end, const char* key) {
+    const size_t length = strlen(key);
+    return (size_t)(end - begin) == length && memcmp(begin, key, length) == 0;
+}
+
+/* Answers a call from the simulation file at path. */
+static uint32_t Simulate(const char* path, uint16_t* inputs) {
+    char text[kMaxFileSize + 1];
+    FILE* file = fopen(path, "rb");
+    if (!file) return BXUSB_ERROR_SIMULATION;
+    const size_t size = fread(text, 1, sizeof text, file);
+    const int failed = ferror(file);
+    fclose(file);
+    if (failed || size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
+
+    int haveInputs = 0, haveStatus = 0;
+    uint32_t word = 0, status = 0;
+    const char* const end = text + size;
+    const char* next;
+    for (const char* line = text; line < end; line = next) {
+        const char* lineEnd = memchr(line, '\n', (size_t)(end - line));
+        next = lineEnd ? lineEnd + 1 : end;
+        if (!lineEnd) lineEnd = end;
+        while (line < lineEnd && IsBlank(*line)) ++line;
+        while (lineEnd > line && IsBlank(lineEnd[-1])) --lineEnd;
+        if (line == lineEnd || *line == '#') continue;
+
+        const char* equals = memchr(line, '=', (size_t)(lineEnd - line));
+        if (!equals) return BXUSB_ERROR_SIMULATION;
+        const char* keyEnd = equals;
+        while (keyEnd > line && IsBlank(keyEnd[-1])) --keyEnd;
+        const char* value = equals + 1;
+        while (value < lineEnd && IsBlank(*value)) ++value;
+
+        if (KeyIs(line, keyEnd, "inputs") && !haveInputs) {
+            if (!ParseNumber(value, lineEnd, 0xFFFFu, &word)) return BXUSB_ERROR_SIMULATION;
+            haveInputs = 1;
+        } else if (KeyIs(line, keyEnd, "status") && !haveStatus) {
+            if (!ParseNumber(value, lineEnd, 0xFFFFFFFFu, &status)) return BXUSB_ERROR_SIMULATION;
+            haveStatus = 1;
+        } else {
+            return BXUSB_ERROR_SIMULATION; /* unknown or repeated key */
+        }
+    }
+    if (!haveInputs) return BXUSB_ERROR_SIMULATION;
+    if (status != 0) return status;
+    *inputs = (uint16_t)word;
+    return BXUSB_SUCCESS;
+}
+
+uint32_t DIO_ReadAll(int32_t device, uint16_t* inputs) {
+    if (!inputs) return BXUSB_ERROR_INVALID_ARGUMENT;
+    const char* path = getenv(BXUSB_SIMULATION_VARIABLE);
+    if (!path || !*path || (device != -3 && device != 0)) return BXUSB_ERROR_NO_DEVICE;
+    return Simulate(path, inputs);
+}

@@ -1,0 +1,19 @@
+// Pollix: shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten times a second through
+// the maker's USB device library (linked at load time), or the library's error code.
+#include <exception>
+
+#include "application.h"
+#include "mainunit.h"
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("Pollix"));
+    try {
+        TForm1 form;
+        form.Show();
+        return application.exec();
+    } catch (const std::exception& error) {  // the window could not be created
+        TApplication::ShowException(error);
+        return 1;
+    }
+}
