@@ -3,6 +3,7 @@
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +200,16 @@ TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowT
     form.TechnicalSupport1->Click();
     EXPECT_TRUE(form.SetSup->TechForm()->isVisible());
     form.DisplayClick(nullptr);  // no installed-cards window: nothing happens
+
+    // Start hides the help window and opens the first highlight's popup, pinned.
+    help->findChild<QPushButton*>("StartButton")->click();
+    EXPECT_FALSE(help->isVisible());
+    TPopupForm* filter = form.FilterHighlight->Popup();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->isVisible());
+    EXPECT_EQ(filter->Caption(), "Filter Jumpers");
+    EXPECT_TRUE(form.FilterHighlight->Pinned());
+    EXPECT_TRUE(form.MainMenu1->Item(1)->Item(1)->Checked()) << "its entry under Settings";
 }
 
 TEST(MainForm, FileExitEndsTheProgramWithoutAQuestion) {
