@@ -44,15 +44,6 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
 done
 start_x_session "$display"
-# Xvfb resets itself when its last client leaves; openbox connecting meanwhile fails: retry it.
-for _ in 1 2 3; do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$XSESSION_WM" 2>/dev/null || {
-        openbox >/dev/null 2>&1 &
-        XSESSION_WM=$!
-    }
-    sleep 2
-done
 BXUSB_SIMULATION=$board "$build/bin/pollix" &
 app=$!
 window=$(wait_for_window '^Pollix$')

@@ -6,7 +6,9 @@ start_x_session() {
     local n
     for n in ${1:-$(seq 90 140)}; do
         [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-        Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: without it the server resets when its last client leaves, and a window
+        # manager connecting meanwhile fails.
+        Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
         XSESSION_XVFB=$!
         export DISPLAY=":$n"
         for _ in $(seq 100); do

@@ -51,22 +51,6 @@ set_board() {
     mv "$board.new" "$board"
 }
 
-# Xvfb resets itself when its last client leaves, and a window manager that connects during the
-# reset fails: start openbox again until it answers (start_x_session does not check).
-ensure_window_manager() {
-    for _ in 1 2 3; do
-        kill -0 "$XSESSION_WM" 2>/dev/null || {
-            openbox >/dev/null 2>&1 &
-            XSESSION_WM=$!
-        }
-        for _ in $(seq 50); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            sleep 0.1
-        done
-    done
-    fail "openbox does not start"
-}
-
 shot() { import -window "$1" "$2"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 # Bounding box WxH+X+Y of the pixels where two pictures differ.
@@ -115,7 +99,6 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
 done
 start_x_session "$display"
-ensure_window_manager
 set_board "inputs = 0"
 BXUSB_SIMULATION=$board "$bin/pollix" &
 app=$!
