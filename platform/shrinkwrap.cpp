@@ -1,18 +1,8 @@
 #include "shrinkwrap.h"
 
-#include <QLayout>
 #include <QRect>
 
 #include "form.h"
-
-void ApplyClientSize(TForm* form, int width, int height) {
-    form->SetClientSize(QSize(width, height));
-    // A hidden window lays out its client area only when shown; do it now.
-    if (QLayout* layout = form->layout()) {
-        layout->invalidate();
-        layout->activate();
-    }
-}
 
 void ShrinkWrap(TForm* form) {
     QRect bounds;
@@ -23,5 +13,5 @@ void ShrinkWrap(TForm* form) {
     for (QWidget* control : controls)
         if (!control->isWindow() && !control->isHidden())
             control->move(control->pos() - bounds.topLeft());
-    ApplyClientSize(form, bounds.width(), bounds.height());
+    form->SetClientSize(bounds.size());
 }

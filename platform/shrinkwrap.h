@@ -6,6 +6,3 @@ class TForm;
 // to the client origin, becomes the client area. The client area's new size holds at once,
 // also while the window is hidden, so that anchors set afterwards measure against it.
 void ShrinkWrap(TForm* form);
-
-// Sets the client size so that it holds at once, also while the window is hidden.
-void ApplyClientSize(TForm* form, int width, int height);

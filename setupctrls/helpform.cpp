@@ -49,7 +49,7 @@ THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     // The label spans the width at the top, as a top-aligned label does.
     helpLabel_->setGeometry(0, 0, 305, helpLabel_->sizeHint().height());
     ShrinkWrap(this);
-    ApplyClientSize(this, ClientSize().width(), ClientSize().height() + 8);
+    SetClientSize(ClientSize() + QSize(0, 8));
     SetAnchors(helpRich_,
                Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
     SetAnchors(helpLabel_, Controls::akLeft | Controls::akTop | Controls::akRight);
@@ -68,9 +68,9 @@ void THelpForm::ScaleToScreen() {
     if (factor < 1.0) factor = 1.0;
     // Rounded to the nearest, halves to even.
     const int width = int(std::nearbyint(ClientSize().width() * factor));
-    ApplyClientSize(this, width, ClientSize().height());
+    SetClientSize(QSize(width, ClientSize().height()));
     const int height = int(std::nearbyint(ClientSize().height() * factor));
-    ApplyClientSize(this, width, height);
+    SetClientSize(QSize(width, height));
 }
 
 void THelpForm::setVisible(bool visible) {
