@@ -14,7 +14,7 @@
 namespace {
 
 QByteArray Fixture(const char* name) {
-    QFile file(SourceDir() + "/../shared/fixtures/jpeg/" + name);
+    QFile file(SourceDir() + "/tests/fixtures/jpeg/" + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
