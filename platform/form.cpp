@@ -44,10 +44,30 @@ int TForm::Height() const {
 }
 
 void TForm::SetLeft(int left) {
-    move(left, Top());
+    MoveTo(QPoint(left, Top()));
 }
 void TForm::SetTop(int top) {
-    move(Left(), top);
+    MoveTo(QPoint(Left(), top));
+}
+
+void TForm::MoveTo(const QPoint& outerTopLeft) {
+    requestedPlace_ = outerTopLeft;
+    placeCorrections_ = 0;
+    move(outerTopLeft);
+}
+
+void TForm::KeepPlace() {
+    // A window manager that keeps overruling the place wins after a few tries.
+    constexpr int kMaxCorrections = 3;
+    if (!requestedPlace_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+    // Until the window manager has framed the window, its position is only what was asked.
+    if (frameGeometry().size() == size()) return;
+    if (frameGeometry().topLeft() == *requestedPlace_ || placeCorrections_ == kMaxCorrections) {
+        requestedPlace_.reset();
+        return;
+    }
+    ++placeCorrections_;
+    move(*requestedPlace_);
 }
 
 void TForm::SetWidth(int width) {
@@ -103,6 +123,7 @@ bool TForm::event(QEvent* event) {
         case QEvent::Move:
         case QEvent::Resize:
             ApplyOuterSizes();
+            KeepPlace();
             break;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {

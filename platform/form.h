@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "colors.h"
 #include "controltypes.h"
@@ -48,6 +49,9 @@ public:
     int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
+    // Puts the window's outer top-left corner at this place of the screen. The place holds
+    // against the window manager's own placement when the window is next shown.
+    void MoveTo(const QPoint& outerTopLeft);
     void SetWidth(int width);
     void SetHeight(int height);
     QSize ClientSize() const { return client_->size(); }
@@ -98,6 +102,8 @@ private:
     // The window manager tells the frame's size only once the window is shown: outer sizes
     // asked for before then are applied again when it does.
     void ApplyOuterSizes();
+    // Moves a window that the window manager placed elsewhere back to the place asked for.
+    void KeepPlace();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -113,4 +119,6 @@ private:
     QSize requestedOuter_;
     QSize minimumOuter_;
     QMargins appliedMargins_;
+    std::optional<QPoint> requestedPlace_;
+    int placeCorrections_ = 0;
 };

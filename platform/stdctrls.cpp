@@ -1,6 +1,8 @@
 #include "stdctrls.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    // A caption is text, never markup: a name with "<" in it shows as written.
+    setTextFormat(Qt::PlainText);
     ApplyAlignment();
 }
 

@@ -7,7 +7,8 @@ class QWidget;
 
 // Outer size (frame, caption bar and menu bar included) against client size, in one place.
 
-// The window frame's margins, as far as the window system has told them (none before).
+// The window frame's margins: as the window system reports them once the window manager has
+// framed the window; before that, the frame it will give a window of this kind.
 QMargins FrameMargins(const QWidget* window);
 QSize OuterSize(const QWidget* window);
 // The size of the client area that gives the window this outer size.

@@ -7,13 +7,12 @@
 
 #include "colors.h"
 #include "controltypes.h"
+#include "menu.h"
+#include "radiopanel.h"
 #include "setupctrlstypes.h"
 
-class TMainMenu;
 class TMenuItem;
 class TPopupForm;
-class TRadioPanel;
-Q_MOC_INCLUDE("radiopanel.h")
 
 // A coloured elliptical ring blended into the board picture over one part of the board. It
 // lights under the pointer, opens its group's popup and lists its group in the main menu.
@@ -109,7 +108,6 @@ private:
     TMenuItem* GroupItem() const;
     TMenuItem* GroupEntry() const;
     void MoveToNeighbour(int step);
-    TPopupForm* MakePopup();
 
     QImage normalImage_, activeImage_, litImage_;
     // The same three looks ready for the screen, where the fourth byte means nothing.
@@ -119,11 +117,11 @@ private:
     SetupCtrls::THighlightType highlightType_ = SetupCtrls::htOptions;
     bool lit_ = false;
     QPointer<TPopupForm> popup_;
-    TRadioPanel* radioPanel_ = nullptr;
+    QPointer<TRadioPanel> radioPanel_;
     QString title_;
     QString displayTitle_;
     QString identTitle_;
-    TMainMenu* boardMenu_ = nullptr;
+    QPointer<TMainMenu> boardMenu_;
     bool imagesBuilt_ = false;
     bool createPopup_ = true;
     bool pinned_ = false;

@@ -73,7 +73,10 @@ void TBoardHighlight::BuildMenuEntry() {
     };
     auto addEntry = [&](TMenuItem* groupItem) {
         TMenuItem* entry = makeItem(identTitle_, title_);
-        entry->SetOnClick([this](QObject* sender) { MenuClick(sender); });
+        // The entry belongs to the menu's owner and may outlive the highlight.
+        entry->SetOnClick([self = QPointer<TBoardHighlight>(this)](QObject* sender) {
+            if (self) self->MenuClick(sender);
+        });
         groupItem->Add(entry);
     };
 

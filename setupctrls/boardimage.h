@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+#include "boardhighlight.h"
 #include "controltypes.h"
 #include "menu.h"
 #include "picture.h"
-
-class TBoardHighlight;
-Q_MOC_INCLUDE("boardhighlight.h")
 
 // The board picture of a settings window: draws one picture, hosts the highlights as its
 // children, keeps itself centred on its window and remembers where the description placed it.
@@ -94,10 +93,10 @@ private:
     bool transparent_ = false;
     bool drawing_ = false;
     bool scale_ = true;
-    TMainMenu* menu_ = nullptr;
+    QPointer<TMainMenu> menu_;
     bool centerOnForm_ = true;
     bool designRecorded_ = false;
-    TBoardHighlight* first_ = nullptr;
+    QPointer<TBoardHighlight> first_;
     int designLeft_ = 0;
     int designTop_ = 0;
     bool autoSize_ = false;

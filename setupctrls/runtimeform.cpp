@@ -13,7 +13,8 @@ void SetUpSupportWindow(TForm* window, TForm* mainWindow, const QString& name,
     window->setObjectName(name);
     SetComponentOwner(window, mainWindow);
     window->SetCaption(caption);
-    window->resize(320, 240);
+    // A form made at run time starts at the platform's default outer size.
+    window->SetOuterSize(QSize(320, 240));
 }
 
 QPlainTextEdit* NewMemo(TForm* window, const QString& name, const QRect& bounds) {

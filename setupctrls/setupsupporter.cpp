@@ -34,12 +34,16 @@ void ReplaceLine(QPlainTextEdit* memo, int line, const QString& text) {
     cursor.insertText(text);
 }
 
-// The button's click handler becomes this one alone; an empty one leaves it without.
+// The click handler the component gives a display button. It hangs on a context object of its
+// own on the button, so replacing it leaves the host's other connections alone.
 void SetClickHandler(QAbstractButton* button, const TNotifyEvent& handler) {
-    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-    if (handler)
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [button, handler] { handler(button); });
+    static const QString kContextName = QStringLiteral("CalibClickHandler");
+    delete button->findChild<QObject*>(kContextName, Qt::FindDirectChildrenOnly);
+    if (!handler) return;
+    auto* context = new QObject(button);
+    context->setObjectName(kContextName);
+    QObject::connect(button, &QAbstractButton::clicked, context,
+                     [button, handler] { handler(button); });
 }
 
 }  // namespace
@@ -80,6 +84,7 @@ void TSetupSupporter::BuildWindows() {
     auto* label = new QLabel(mainWindow->Client());
     headerLabel_ = label;
     label->setObjectName(QStringLiteral("HeaderLabel"));
+    label->setTextFormat(Qt::PlainText);  // the card's name is text, never markup
     SetComponentOwner(label, mainWindow);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));

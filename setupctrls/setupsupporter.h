@@ -127,12 +127,13 @@ public:
     // keeps running, and ticks that fall due while the report is open are passed over, so a
     // handler that fails on every pass gives one report at a time.
     void AddCalibDisplay(TCalibDisplay display);
-    // Registers the places where the host keeps a display's controls, e.g.
-    // AddCalibDisplay(Memo1, StartButton1, Panel1). The fields must outlive the component.
+    // Registers the places where the host keeps a display's controls, given as the fields'
+    // addresses, e.g. AddCalibDisplay(&Memo1, &StartButton1, &Panel1). The fields must outlive
+    // the component.
     template <class Display, class Button, class Hidden>
-    void AddCalibDisplay(Display* const& display, Button* const& button, Hidden* const& hide) {
-        AddCalibDisplay(TCalibDisplay{[&display] { return display; }, [&button] { return button; },
-                                      [&hide] { return hide; }});
+    void AddCalibDisplay(Display* const* display, Button* const* button, Hidden* const* hide) {
+        AddCalibDisplay(TCalibDisplay{[display] { return *display; }, [button] { return *button; },
+                                      [hide] { return *hide; }});
     }
     // With ChangeButtons, the display buttons become Stop buttons (caption "Stop", click
     // handler OnStopButtonClick); then the passes start, the first 100 ms later.

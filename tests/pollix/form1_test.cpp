@@ -126,6 +126,8 @@ TEST(PollixForm1, WindowSettingsAsDesigned) {
     EXPECT_EQ(form.MainLabel->Caption(), "");
     EXPECT_EQ(form.Label1->alignment(), Qt::AlignCenter);
     EXPECT_EQ(form.MainLabel->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(form.Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form.MainLabel->textFormat(), Qt::PlainText);
     EXPECT_FALSE(form.Label1->AutoSize());
     EXPECT_FALSE(form.MainLabel->AutoSize());
     EXPECT_EQ(form.PollTime->Interval(), 100);

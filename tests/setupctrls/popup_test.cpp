@@ -96,9 +96,42 @@ TEST(Popup, WithoutAPanelItOpensBelowTheBoardAtItsSmallestSize) {
     TPopupForm* popup = highlight->Popup();
     PaintNow(popup);
     EXPECT_EQ(OuterSize(popup), QSize(194, 141));
+    EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 141));
+    EXPECT_EQ(Child<QPlainTextEdit>(popup, "StatusMemo")->height(), 58);
     EXPECT_EQ(popup->pos(), QPoint(board.x(), board.y() + board.height() + 38));
     EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(popup, "DoneButton"));
     EXPECT_TRUE(Child<QPlainTextEdit>(popup, "StatusMemo")->toPlainText().isEmpty());
+}
+
+// The smallest size and the client size are outer sizes less the frame that the window system
+// gives the popup, known before it shows; the memo keeps its height.
+TEST(Popup, IsSizedWithTheWindowFrameCounted) {
+    struct Case {
+        QSize panel;
+        int memoHeight;
+    };
+    for (const Case& c :
+         {Case{{201, 9}, 58}, Case{{186, 9}, 58}, Case{{265, 97}, 58}, Case{{100, 2}, 20}}) {
+        PopupBoard window;
+        TRadioPanel* panel = window.Panel(QRect(QPoint(10, 300), c.panel));
+        panel->SetMemoHeight(c.memoHeight);
+        auto* highlight = window.Add("Filter Jumpers", htSettings, QRect(0, 0, 30, 20));
+        highlight->SetRadioPanel(panel);
+        window.Show();
+        highlight->MouseEnter(0);
+        TPopupForm* popup = highlight->Popup();
+        PaintNow(popup);
+        const QMargins frame = FrameMargins(popup);
+        ASSERT_FALSE(frame.isNull()) << "the test platform frames its windows";
+        const QSize client(c.panel.width(), c.panel.height() + 51 + c.memoHeight);
+        const QSize outer = client.grownBy(frame).expandedTo(QSize(194, 122));
+        EXPECT_EQ(popup->frameGeometry().size(), outer) << c.panel.width();
+        EXPECT_EQ(popup->ClientSize(), outer.shrunkBy(frame)) << c.panel.width();
+        EXPECT_EQ(popup->minimumSize(), outer.shrunkBy(frame)) << c.panel.width();
+        auto* memo = Child<QPlainTextEdit>(popup, "StatusMemo");
+        EXPECT_EQ(memo->height(), c.memoHeight) << c.panel.width();
+        EXPECT_EQ(memo->geometry().bottom() + 1 + 6 + 25 + 19, popup->ClientSize().height());
+    }
 }
 
 TEST(Popup, OpensWhereThePanelWasLaidOutMovedAsTheBoardMoved) {

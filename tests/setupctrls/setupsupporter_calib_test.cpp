@@ -27,8 +27,8 @@ struct CalibHost : HostForm {
             hidden[i] = new QWidget(Client());
         }
         memo[0]->setPlainText("a\nb\nc\nd");
-        sup->AddCalibDisplay(memo[0], button[0], hidden[0]);
-        sup->AddCalibDisplay(memo[1], button[1], hidden[1]);
+        sup->AddCalibDisplay(&memo[0], &button[0], &hidden[0]);
+        sup->AddCalibDisplay(&memo[1], &button[1], &hidden[1]);
         sup->SetOnBeginCalib([this](QObject* sender) {
             EXPECT_EQ(sender, sup);
             log << "begin";
@@ -70,6 +70,8 @@ const QString kTotalFailure =
 
 TEST(SetupSupporterCalibration, PassesAskEveryChannelInOrderAndWriteEveryDisplay) {
     CalibHost host;
+    int ownClicks = 0;  // the host's own connection, which the component leaves alone
+    QObject::connect(host.button[0], &QPushButton::clicked, [&] { ++ownClicks; });
     host.AnswerChannels(false);
     host.sup->StartCalibration();
     EXPECT_EQ(host.button[0]->text(), "Stop");
@@ -92,6 +94,8 @@ TEST(SetupSupporterCalibration, PassesAskEveryChannelInOrderAndWriteEveryDisplay
     EXPECT_EQ(host.Count("begin"), passes) << "no pass after the stop";
     host.button[0]->click();
     EXPECT_EQ(host.log.last(), "start button0") << "Start handler bound, the button as Sender";
+    EXPECT_EQ(host.Count("start button0"), 1);
+    EXPECT_EQ(ownClicks, 2);
     EXPECT_EQ(host.boxes, 0);
 }
 

@@ -101,6 +101,7 @@ TEST(SetupSupporter, HeadingLabelSpansTheTopOfTheMainWindow) {
     EXPECT_EQ(label->font().pointSize(), 18);
     EXPECT_TRUE(label->font().bold());
     EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << "a card's name is never read as markup";
     host.resize(900, 520);
     RunFor(20);
     EXPECT_EQ(label->width(), host.Client()->width()) << "stays a full-width strip";
