@@ -31,10 +31,10 @@ void TForm::SetColor(TColor color) {
 }
 
 int TForm::Left() const {
-    return frameGeometry().x();
+    return geometry().x() - FrameMargins(this).left();
 }
 int TForm::Top() const {
-    return frameGeometry().y();
+    return geometry().y() - FrameMargins(this).top();
 }
 int TForm::Width() const {
     return OuterSize(this).width();
@@ -53,7 +53,14 @@ void TForm::SetTop(int top) {
 void TForm::MoveTo(const QPoint& outerTopLeft) {
     requestedPlace_ = outerTopLeft;
     placeCorrections_ = 0;
-    move(outerTopLeft);
+    if (isVisible()) {
+        move(outerTopLeft);
+        return;
+    }
+    // Before the window manager has framed the window, Qt counts no frame: the client area is
+    // placed inside the frame that the window will get.
+    const QMargins frame = FrameMargins(this);
+    setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::KeepPlace() {

@@ -1,8 +1,8 @@
-#!/usr/bin/env bash
 # settings in a real X server with openbox, driven by the real pointer and keyboard: the help
-# window and its Start button, a circle lighting its group under the pointer, the popup's
-# pointer rules, and the power jumper in the "External Power" popup moving with a click.
-# Screenshots are kept in the artifacts folder.
+# window and its Start button in several starts, a circle lighting its group under the pointer,
+# the popup's pointer rules, every popup's size and place with the window frame counted, the
+# power jumper in the "External Power" popup moving with a click, and the main window's
+# geometry once restored. Screenshots are kept in the artifacts folder.
 set -euo pipefail
 bin=$1 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,45 +11,100 @@ mkdir -p "$artifacts"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+screen=${XSESSION_SCREEN:-1280x1024x24}
+screen_w=${screen%%x*} screen_rest=${screen#*x}
+screen_h=${screen_rest%%x*}
+
+# Where the board image lies in the main window's client coordinates, from a screenshot of the
+# maximised main window with nothing over the board's top-left part: sets BOARD_X BOARD_Y (screen)
+# and BOARD_CX BOARD_CY (client).
+find_board() {
+    local shot=$1 mid_x client_y
+    window_geometry "$main"
+    # The client area is white; the menu bar above it is not.
+    client_y=$(convert "$shot" -crop "1x60+$((WIN_X + WIN_W - 40))+$WIN_Y" +repage txt:- |
+        awk -v y="$WIN_Y" 'NR > 1 && /#FFFFFF/ && !found { print y + NR - 2; found = 1 }')
+    mid_x=$((WIN_X + WIN_W / 2))
+    BOARD_Y=$(first_after_white "$shot" down "$mid_x" $((WIN_Y + 100)) $((WIN_H - 100)))
+    BOARD_X=$(first_after_white "$shot" right "$WIN_X" $((BOARD_Y + 100)) "$WIN_W")
+    [ -n "$BOARD_X" ] && [ -n "$BOARD_Y" ] && [ -n "$client_y" ] || fail "board image not found"
+    BOARD_CX=$((BOARD_X - WIN_X)) BOARD_CY=$((BOARD_Y - client_y))
+}
+
+# Checks a popup's client size, the height of its memo below a panel panel_h high, and its
+# outer top-left corner: the panel's place on the main window (dx, dy from the board image's
+# top-left, in client coordinates, taken as screen coordinates), kept on the screen.
+check_popup() {
+    local id=$1 shot=$2 dx=$3 dy=$4 panel_h=$5 client=$6 x y memo
+    outer_geometry "$id"
+    x=$((BOARD_CX + dx)) y=$((BOARD_CY + dy))
+    [ "$x" -lt 0 ] && x=0
+    [ $((x + OUTER_W)) -gt "$screen_w" ] && x=$((screen_w - OUTER_W))
+    [ "$y" -lt 0 ] && y=0
+    [ $((y + OUTER_H)) -gt "$screen_h" ] && y=$((screen_h - OUTER_H))
+    # The memo's white inside and its one-pixel frame above and below.
+    memo=$(($(white_run_down "$shot" $((WIN_X + 9)) $((WIN_Y + panel_h)) $((WIN_H - panel_h))) + 2))
+    echo "$(xdotool getwindowname "$id"): client ${WIN_W}x$WIN_H, memo $memo," \
+        "outer ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y (expected $x,$y)"
+    [ "${WIN_W}x$WIN_H" = "$client" ] || fail "client area ${WIN_W}x$WIN_H, not $client"
+    [ "$memo" -eq 58 ] || fail "memo $memo pixels high, not 58"
+    [ "$OUTER_X,$OUTER_Y" = "$x,$y" ] || fail "popup at $OUTER_X,$OUTER_Y, not $x,$y"
+}
+
+# Starts settings; shortly after, the help window shows itself over the main window, and Enter
+# presses Start, which hides it and opens the "Filter Jumpers" popup pinned at the filter
+# panel's place (552, 120 from the board image). Sets app, main and filter.
+start_to_first_popup() {
+    local shot=$1
+    "$bin/settings" &
+    app=$!
+    main=$(wait_for_window '^Setup$')
+    wait_painted "$main"
+    wait_for_window '^Instructions for Settings utility$' >/dev/null || fail "no help window"
+    sleep 0.5
+    [ -z "${2:-}" ] || $2
+    xdotool key Return
+    wait_for_no_window '^Instructions for Settings utility$' || fail "Enter did not hide the help window"
+    filter=$(wait_for_window '^Filter Jumpers$') || fail "Start did not open the Filter Jumpers popup"
+    sleep 0.5
+    screenshot "$shot"
+    find_board "$shot"
+    check_popup "$filter" "$shot" 552 120 9 201x118
+}
+
+help_is_centred() {
+    local help main_x main_y main_w main_h help_centre_x help_centre_y
+    help=$(wait_for_window '^Instructions for Settings utility$')
+    window_geometry "$main"
+    main_x=$WIN_X main_y=$WIN_Y main_w=$WIN_W main_h=$WIN_H
+    window_geometry "$help"
+    help_centre_x=$((WIN_X + WIN_W / 2)) help_centre_y=$((WIN_Y + WIN_H / 2))
+    echo "help window centred at $help_centre_x,$help_centre_y; main window $main_x,$main_y ${main_w}x$main_h"
+    [ $((help_centre_x - main_x - main_w / 2)) -le 40 ] && [ $((main_x + main_w / 2 - help_centre_x)) -le 40 ] ||
+        fail "the help window is not centred over the main window"
+    screenshot "$artifacts/settings-help.png"
+}
+
 start_x_session
-"$bin/settings" &
-app=$!
+app=
 trap 'kill $app 2>/dev/null; stop_x_session' EXIT
 
-main=$(wait_for_window '^Setup$')
-wait_painted "$main"
-# Shortly after start the help window shows itself over the main window; Enter presses Start,
-# which hides it and opens the "Filter Jumpers" popup pinned. Done closes that.
-help=$(wait_for_window '^Instructions for Settings utility$') || fail "no help window"
-sleep 0.5
-window_geometry "$main"
-main_x=$WIN_X main_y=$WIN_Y main_w=$WIN_W main_h=$WIN_H
-window_geometry "$help"
-help_centre_x=$((WIN_X + WIN_W / 2)) help_centre_y=$((WIN_Y + WIN_H / 2))
-echo "help window centred at $help_centre_x,$help_centre_y; main window $main_x,$main_y ${main_w}x$main_h"
-[ $((help_centre_x - main_x - main_w / 2)) -le 40 ] && [ $((main_x + main_w / 2 - help_centre_x)) -le 40 ] ||
-    fail "the help window is not centred over the main window"
-screenshot "$artifacts/settings-help.png"
-xdotool key Return
-wait_for_no_window '^Instructions for Settings utility$' || fail "Enter did not hide the help window"
-filter=$(wait_for_window '^Filter Jumpers$') || fail "Start did not open the Filter Jumpers popup"
-sleep 0.5
-screenshot "$artifacts/settings-start.png"
+# The first popup lands in the same place in every start.
+for start in 1 2; do
+    start_to_first_popup "$artifacts/settings-start-$start.png"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    wait_for_no_window '^Setup$'
+done
+start_to_first_popup "$artifacts/settings-start.png" help_is_centred
 window_geometry "$filter"
 xdotool mousemove $((WIN_X + WIN_W - 64 + 29)) $((WIN_Y + WIN_H - 44 + 12)) click 1
 wait_for_no_window '^Filter Jumpers$' || fail "Done did not close the popup"
 xdotool mousemove 5 5
 sleep 0.5
-window_geometry "$main"
 screenshot "$artifacts/settings-idle.png"
-
-# Find the board's top-left corner on the white client area, below the heading label.
-mid_x=$((WIN_X + WIN_W / 2))
-board_y=$(first_after_white "$artifacts/settings-idle.png" down "$mid_x" $((WIN_Y + 100)) $((WIN_H - 100)))
-board_x=$(first_after_white "$artifacts/settings-idle.png" right "$WIN_X" $((board_y + 100)) "$WIN_W")
-[ -n "$board_x" ] && [ -n "$board_y" ] || fail "board image not found"
+board_x=$BOARD_X board_y=$BOARD_Y
 echo "board at $board_x,$board_y"
-
 # Blue on the left part of an "Input Header" ring (board coordinates of the highlight's corner).
 ring_blue() { mean_channel "$1" b $((board_x + $2 + 16)) $((board_y + $3 + 30)) 12 12; }
 blue_before=$(ring_blue "$artifacts/settings-idle.png" 184 456)
@@ -61,6 +116,7 @@ xdotool mousemove $((board_x + 184 + 180)) $((board_y + 312 + 36))
 popup=$(wait_for_window '^Input Header$')
 sleep 0.5
 screenshot "$artifacts/settings-hover.png"
+check_popup "$popup" "$artifacts/settings-hover.png" 560 320 9 193x118
 blue_after=$(ring_blue "$artifacts/settings-hover.png" 184 456)
 led_after=$(mean_channel "$artifacts/settings-hover.png" b $((board_x + 8)) $((board_y + 112)) 8 8)
 echo "lower terminal ring blue: $blue_before -> $blue_after; LED: $led_before -> $led_after"
@@ -92,6 +148,7 @@ sleep 0.5
 window_geometry "$power"
 jumper_x=$((WIN_X + 36)) jumper_y=$((WIN_Y + 32))
 screenshot "$artifacts/settings-power-before.png"
+check_popup "$power" "$artifacts/settings-power-before.png" -200 520 97 265x206
 left_before=$(mean_channel "$artifacts/settings-power-before.png" r "$jumper_x" "$jumper_y" 14 18)
 radio_before=$(mean_channel "$artifacts/settings-power-before.png" g $((WIN_X + 8)) $((WIN_Y + 72)) 16 17)
 xdotool mousemove $((jumper_x + 21)) $((jumper_y + 9)) click 1
@@ -104,4 +161,35 @@ radio_after=$(mean_channel "$artifacts/settings-power-after.png" g $((WIN_X + 8)
 echo "jumper left part red: $left_before -> $left_after; radio: $radio_before -> $radio_after"
 [ "$left_after" -ne "$left_before" ] || fail "the shunt did not move"
 [ "$radio_after" -ne "$radio_before" ] || fail "External Powered did not become checked"
+
+# The two popups left: the USB connector's and the LED's, each over its panel's place.
+xdotool mousemove $((board_x + 52)) $((board_y + 236))
+usb=$(wait_for_window '^USB Connector$')
+sleep 0.5
+screenshot "$artifacts/settings-usb.png"
+check_popup "$usb" "$artifacts/settings-usb.png" -200 248 9 192x118
+xdotool mousemove $((board_x + 300)) $((board_y + 420))
+wait_for_no_window '^USB Connector$'
+xdotool mousemove $((board_x + 52)) $((board_y + 116))
+led=$(wait_for_window '^LED$')
+sleep 0.5
+screenshot "$artifacts/settings-led.png"
+check_popup "$led" "$artifacts/settings-led.png" -200 104 9 192x118
+xdotool mousemove $((board_x + 300)) $((board_y + 420))
+wait_for_no_window '^LED$'
+
+# Restored from maximised (a double click on the caption), the main window takes its own
+# place and size, frame included.
+xdotool mousemove $((screen_w / 2)) 8 click --repeat 2 --delay 100 1
+for _ in $(seq 50); do
+    outer_geometry "$main"
+    [ "$OUTER_W" -lt "$screen_w" ] && break
+    sleep 0.1
+done
+sleep 0.5
+outer_geometry "$main"
+screenshot "$artifacts/settings-restored.png"
+echo "restored main window: outer ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
+[ "${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y" = "961x700 at 314,83" ] ||
+    fail "the restored main window is not 961x700 at 314,83"
 echo "PASS"

@@ -78,6 +78,21 @@ window_geometry() {
     WIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
+# Sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the window manager's frame around a window.
+frame_extents() {
+    local values
+    values=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$values"
+}
+
+# Sets OUTER_X OUTER_Y OUTER_W OUTER_H: a window's place and size with its frame.
+outer_geometry() {
+    window_geometry "$1"
+    frame_extents "$1"
+    OUTER_X=$((WIN_X - FRAME_LEFT)) OUTER_Y=$((WIN_Y - FRAME_TOP))
+    OUTER_W=$((WIN_W + FRAME_LEFT + FRAME_RIGHT)) OUTER_H=$((WIN_H + FRAME_TOP + FRAME_BOTTOM))
+}
+
 # Waits until two screenshots of the window, taken 300 ms apart, are the same.
 wait_painted() {
     local id=$1 a b
@@ -100,6 +115,15 @@ wait_painted() {
 mean_channel() {
     local file=$1 channel=$2 x=$3 y=$4 w=$5 h=$6
     convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format "%[fx:round(255*mean.$channel)]" info:
+}
+
+# Prints how many white pixels follow one another from the first white one down a column that
+# starts at x, y and is length pixels long.
+white_run_down() {
+    local file=$1 x=$2 y=$3 length=$4
+    convert "$file" -crop "1x${length}+${x}+${y}" +repage txt:- |
+        awk 'NR > 1 && !done { if ($0 ~ /#FFFFFF/) run++; else if (run) done = 1 }
+             END { print run + 0 }'
 }
 
 # Prints where, along a line of pixels, something other than white first follows white: the
