@@ -66,7 +66,13 @@ void TForm::MoveTo(const QPoint& outerTopLeft) {
 void TForm::KeepPlace() {
     // A window manager that keeps overruling the place wins after a few tries.
     constexpr int kMaxCorrections = 3;
-    if (!requestedPlace_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+    if (!requestedPlace_ || !isVisible()) return;
+    // A window shown maximised leaves its place to the window manager, which restores it
+    // there; moving it meanwhile would overwrite what it restores.
+    if (windowState() != Qt::WindowNoState) {
+        requestedPlace_.reset();
+        return;
+    }
     // Until the window manager has framed the window, its position is only what was asked.
     if (frameGeometry().size() == size()) return;
     if (frameGeometry().topLeft() == *requestedPlace_ || placeCorrections_ == kMaxCorrections) {
