@@ -4,15 +4,25 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// Handlers of ours catch their own errors where Qt calls them (guarded.h); this is the last
+// resort for one that escaped anyway.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+    }
+    return true;
+}
+
+void TApplication::ShowCurrentException() {
+    try {
+        throw;
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
         ShowException(QStringLiteral("Unknown error"));
     }
-    return true;
 }
 
 void TApplication::ShowException(const std::exception& error) {

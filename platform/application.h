@@ -16,4 +16,7 @@ public:
     // application's name.
     static void ShowException(const std::exception& error);
     static void ShowException(const QString& message);
+    // The standard error report for the error being handled, of whatever type; call it only
+    // from a catch block.
+    static void ShowCurrentException();
 };

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "guarded.h"
 #include "menu.h"
 #include "windowgeometry.h"
 
@@ -141,9 +142,11 @@ bool TForm::event(QEvent* event) {
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {
             const bool active = event->type() == QEvent::WindowActivate;
-            WindowActivated(active);
-            const TNotifyEvent& handler = active ? onActivate_ : onDeactivate_;
-            if (handler) handler(this);
+            RunGuarded([&] {
+                WindowActivated(active);
+                const TNotifyEvent& handler = active ? onActivate_ : onDeactivate_;
+                if (handler) handler(this);
+            });
             break;
         }
         default:
@@ -153,7 +156,7 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    if (onClose_) onClose_(this);
+    if (onClose_) RunGuarded([&] { onClose_(this); });
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "application.h"
+#include "guarded.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ private:
         const TIdleEvent current = handler_;  // the handler may replace itself while it runs
         if (!current) return;
         bool done = true;
-        try {
-            current(QCoreApplication::instance(), done);
-        } catch (const std::exception& error) {
-            TApplication::ShowException(error);
-        }
+        RunGuarded([&] { current(QCoreApplication::instance(), done); });
         if (!done && handler_) PostProbe();
     }
 

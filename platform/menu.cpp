@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "guarded.h"
+
 namespace {
 template <class Item>
 void InsertAction(QWidget* widget, const QList<Item*>& items, int index, QAction* action) {
@@ -37,10 +39,10 @@ bool TMainMenu::AdoptChild(QObject* child) {
 
 TMenuItem::TMenuItem(QObject* owner) : QObject(owner), action_(new QAction(this)) {
     action_->setMenuRole(QAction::NoRole);
-    connect(action_, &QAction::triggered, this, [this] {
-        SetChecked(checked_);  // the toolkit toggles checkable actions by itself
-        Click();
-    });
+    connect(action_, &QAction::triggered, this, Guarded([this] {
+                SetChecked(checked_);  // the toolkit toggles checkable actions by itself
+                Click();
+            }));
 }
 
 TMenuItem::~TMenuItem() {

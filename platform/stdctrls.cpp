@@ -1,5 +1,7 @@
 #include "stdctrls.h"
 
+#include "guarded.h"
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     // A caption is text, never markup: a name with "<" in it shows as written.
     setTextFormat(Qt::PlainText);
@@ -53,7 +55,7 @@ void TImage::SetAutoSize(bool value) {
 }
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
-    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked && onClick_) onClick_(this);
-    });
+    connect(this, &QAbstractButton::toggled, this, Guarded([this](bool checked) {
+                if (checked && onClick_) onClick_(this);
+            }));
 }

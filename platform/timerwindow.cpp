@@ -2,6 +2,8 @@
 
 #include <QTimerEvent>
 
+#include "guarded.h"
+
 namespace {
 bool& TimersRefused() {
     static bool refused = false;
@@ -38,7 +40,7 @@ qintptr TTimerWindow::DefWindowProc(const WindowMessage&) {
 
 bool TTimerWindow::event(QEvent* event) {
     if (event->type() != WindowMessage::EventType()) return QObject::event(event);
-    procedure_(*static_cast<WindowMessage*>(event));
+    RunGuarded([&] { procedure_(*static_cast<WindowMessage*>(event)); });
     return true;
 }
 
@@ -46,7 +48,7 @@ void TTimerWindow::timerEvent(QTimerEvent* event) {
     for (auto timer = timers_.cbegin(); timer != timers_.cend(); ++timer) {
         if (timer.value() != event->timerId()) continue;
         WindowMessage message(WM_TIMER, timer.key(), 0);
-        procedure_(message);
+        RunGuarded([&] { procedure_(message); });
         return;
     }
 }

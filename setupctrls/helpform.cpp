@@ -9,6 +9,7 @@
 #include "anchors.h"
 #include "boardimage.h"
 #include "dialogkeys.h"
+#include "guarded.h"
 #include "rtfreader.h"
 #include "runtimeform.h"
 #include "shrinkwrap.h"
@@ -44,7 +45,8 @@ THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     SetCancelButton(startButton_);
     startButton_->setFocus();
     setTabOrder(startButton_, helpRich_);
-    connect(startButton_, &QPushButton::clicked, this, [this] { StartButtonClick(startButton_); });
+    connect(startButton_, &QPushButton::clicked, this,
+            Guarded([this] { StartButtonClick(startButton_); }));
 
     // The label spans the width at the top, as a top-aligned label does.
     helpLabel_->setGeometry(0, 0, 305, helpLabel_->sizeHint().height());

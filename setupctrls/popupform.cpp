@@ -6,6 +6,7 @@
 
 #include "anchors.h"
 #include "boardhighlight.h"
+#include "guarded.h"
 #include "pointer.h"
 #include "radiopanel.h"
 #include "windowgeometry.h"
@@ -74,7 +75,7 @@ QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, con
     SetAnchors(button, anchors);
     TBoardHighlight* highlight = Highlight;
     connect(button, &QPushButton::clicked, highlight,
-            [highlight, handler] { (highlight->*handler)(); });
+            Guarded([highlight, handler] { (highlight->*handler)(); }));
     return button;
 }
 
@@ -115,6 +116,7 @@ void TPopupForm::WindowActivated(bool active) {
 // closes it.
 void TPopupForm::leaveEvent(QEvent* event) {
     TForm::leaveEvent(event);
-    if (!CloseOnLeave || frameGeometry().contains(PointerScreenPos())) return;
-    Close();
+    RunGuarded([this] {
+        if (CloseOnLeave && !frameGeometry().contains(PointerScreenPos())) Close();
+    });
 }

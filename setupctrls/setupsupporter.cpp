@@ -11,6 +11,7 @@
 #include "components.h"
 #include "errors.h"
 #include "form.h"
+#include "guarded.h"
 #include "idle.h"
 #include "llbxwdm.h"
 #include "menu.h"
@@ -43,7 +44,7 @@ void SetClickHandler(QAbstractButton* button, const TNotifyEvent& handler) {
     auto* context = new QObject(button);
     context->setObjectName(kContextName);
     QObject::connect(button, &QAbstractButton::clicked, context,
-                     [button, handler] { handler(button); });
+                     Guarded([button, handler] { handler(button); }));
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void TSetupSupporter::BuildWindows() {
                                                     multiPort_, bool(onGetCardString_)}));
     techForm_ = new TTechForm(mainWindow, SupportText(companyName_, callHow_));
     connect(techForm_->CloseButton(), &QAbstractButton::clicked, this,
-            [this, button = techForm_->CloseButton()] { CloseButtonClick(button); });
+            Guarded([this, button = techForm_->CloseButton()] { CloseButtonClick(button); }));
 
     const bool found = !onGetCardString_ || BuildInstalledCards(mainWindow, cardName);
     label->setText(found ? cardName + SeriesSuffix() + QStringLiteral(" Settings Program")
@@ -117,7 +118,7 @@ bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& card
 
     pciForm_ = new TPCIForm(mainWindow, cardName);
     connect(pciForm_->CloseButton(), &QAbstractButton::clicked, this,
-            [this, button = pciForm_->CloseButton()] { CloseButtonClick(button); });
+            Guarded([this, button = pciForm_->CloseButton()] { CloseButtonClick(button); }));
     pciForm_->show();
 
     LLBXWDM::BindDriverLibrary();
@@ -190,9 +191,9 @@ void TSetupSupporter::TimerWndProc(WindowMessage& message) {
     if (reportOpen_) return;
     try {
         TimerTick();
-    } catch (const std::exception& error) {
+    } catch (...) {
         reportOpen_ = true;
-        TApplication::ShowException(error);
+        TApplication::ShowCurrentException();
         reportOpen_ = false;
     }
 }

@@ -163,33 +163,41 @@ TEST(SetupSupporterCalibration, WithoutDisplaysPassesStillAskEveryChannel) {
     EXPECT_FALSE(host.sup->Calibrating());
 }
 
-// A handler that raises on every pass: one report at a time, however long it stays open, and
-// calibration keeps running.
+// A handler that raises on every pass, a standard error or any other thrown value: one report
+// at a time, however long it stays open, and calibration keeps running.
 TEST(SetupSupporterCalibration, RaisingHandlerGivesOneReportAtATime) {
-    HostForm host;
-    int passes = 0, reports = 0, open = 0, passesWhileOpen = 0;
-    host.sup->SetOnBeginCalib([&](QObject*) {
-        ++passes;
-        if (open) ++passesWhileOpen;
-        throw std::runtime_error("reading failed");
-    });
-    SetMessageBoxResponder([&](const QString& text, const QString&, unsigned flags) {
-        EXPECT_EQ(text, "reading failed");
-        EXPECT_TRUE(flags & MB_ICONSTOP);
-        ++reports;
-        ++open;
-        RunFor(350);  // the report stays open, with its own loop, for several intervals
-        --open;
-        return int(IDOK);
-    });
-    host.show();
-    host.sup->StartCalibration();
-    ASSERT_TRUE(RunUntil([&] { return reports >= 3; }));
-    SetMessageBoxResponder({});
-    EXPECT_TRUE(host.sup->Calibrating());
-    host.sup->StopCalibration();
-    EXPECT_EQ(passesWhileOpen, 0);
-    EXPECT_LE(passes, reports + 1);
+    struct Case {
+        std::function<void()> raise;
+        QString report;
+    };
+    for (const Case& c :
+         {Case{[] { throw std::runtime_error("reading failed"); }, "reading failed"},
+          Case{[] { throw 42; }, "Unknown error"}}) {
+        HostForm host;
+        int passes = 0, reports = 0, open = 0, passesWhileOpen = 0;
+        host.sup->SetOnBeginCalib([&](QObject*) {
+            ++passes;
+            if (open) ++passesWhileOpen;
+            c.raise();
+        });
+        SetMessageBoxResponder([&](const QString& text, const QString&, unsigned flags) {
+            EXPECT_EQ(text, c.report);
+            EXPECT_TRUE(flags & MB_ICONSTOP);
+            ++reports;
+            ++open;
+            RunFor(350);  // the report stays open, with its own loop, for several intervals
+            --open;
+            return int(IDOK);
+        });
+        host.show();
+        host.sup->StartCalibration();
+        ASSERT_TRUE(RunUntil([&] { return reports >= 3; }));
+        SetMessageBoxResponder({});
+        EXPECT_TRUE(host.sup->Calibrating());
+        host.sup->StopCalibration();
+        EXPECT_EQ(passesWhileOpen, 0);
+        EXPECT_LE(passes, reports + 1);
+    }
 }
 
 }  // namespace
