@@ -3,9 +3,15 @@
 #include <exception>
 
 #include "application.h"
+#include "commandline.h"
 #include "mainunit.h"
 
 int main(int argc, char** argv) {
+    const TProgramInfo program{BXO_COMMAND, BXO_VERSION,
+                               "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten "
+                               "times a second, or the USB library's error code."};
+    if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
+
     TApplication application(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Pollix"));
     try {
