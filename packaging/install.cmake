@@ -11,10 +11,15 @@ file(RELATIVE_PATH BXO_BIN_TO_PRIVATE_LIBDIR /${CMAKE_INSTALL_BINDIR} /${BXO_PRI
 # run it). It finds the libraries beside it in the build folder and in the package's folder
 # once installed. The program knows its command and version (BXO_COMMAND, BXO_VERSION).
 function(bxo_program target command)
+    set(private "$ORIGIN/${BXO_BIN_TO_PRIVATE_LIBDIR}")
+    # Installing rewrites the build's RUNPATH in place, so CMake pads a shorter one with empty
+    # entries, which the loader reads as the current folder: naming the package's folder in the
+    # build too leaves only the one separator that CMake always adds.
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME ${command}
         BUILD_RPATH_USE_ORIGIN ON
-        INSTALL_RPATH "$ORIGIN/${BXO_BIN_TO_PRIVATE_LIBDIR}")
+        BUILD_RPATH "${private}"
+        INSTALL_RPATH "${private}")
     target_compile_definitions(${target} PRIVATE
         BXO_COMMAND="${command}" BXO_VERSION="${PROJECT_VERSION}")
     add_custom_command(TARGET ${target} POST_BUILD
