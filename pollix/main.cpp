@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
 
     TApplication application(argc, argv);
+    // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
+    // X11 ones by the window class, which the entry names.
+    TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TApplication::setApplicationName(QStringLiteral("Pollix"));
     try {
         TForm1 form;

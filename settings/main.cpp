@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     TApplication application(argc, argv);
+    // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
+    // X11 ones by the window class, which the entry names.
+    TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TMainForm mainForm;
     mainForm.Show();
     return application.exec();
