@@ -3,10 +3,19 @@
 #include <exception>
 
 #include "application.h"
+#include "commandline.h"
 #include "mainunit.h"
 
 int main(int argc, char** argv) {
+    const TProgramInfo program{BXO_COMMAND, BXO_VERSION,
+                               "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten "
+                               "times a second, or the USB library's error code."};
+    if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
+
     TApplication application(argc, argv);
+    // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
+    // X11 ones by the window class, which the entry names.
+    TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TApplication::setApplicationName(QStringLiteral("Pollix"));
     try {
         TForm1 form;

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libjpeg-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

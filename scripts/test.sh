@@ -20,4 +20,5 @@ run_suite() {
 
 run_suite build
 run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+bash "$here/scripts/check-package.sh" build-package
 echo "All tests passed in both builds."

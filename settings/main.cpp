@@ -1,8 +1,15 @@
 // The settings program: the guided setup window for the USB-TR16-LX board.
 #include "application.h"
+#include "commandline.h"
 #include "template.h"
 
 int main(int argc, char** argv) {
+    const TProgramInfo program{
+        BXO_COMMAND, BXO_VERSION,
+        "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board with rings over the "
+        "parts to set or to know about."};
+    if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
+
     // Popups are placed by the program and kept on top, which Wayland does not allow: run
     // through XWayland there unless the user has chosen a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -10,6 +17,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     TApplication application(argc, argv);
+    // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
+    // X11 ones by the window class, which the entry names.
+    TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TMainForm mainForm;
     mainForm.Show();
     return application.exec();

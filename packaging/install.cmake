@@ -1,0 +1,29 @@
+# Where the package puts things: the programs in bin/ under names that carry the board's name,
+# the maker's USB library in a folder of the package's own (never on the system's library path),
+# found by the programs through their RUNPATH.
+include(GNUInstallDirs)
+set(BXO_PACKAGE usbtr16)
+set(BXO_PRIVATE_LIBDIR lib/${BXO_PACKAGE})
+file(RELATIVE_PATH BXO_BIN_TO_PRIVATE_LIBDIR /${CMAKE_INSTALL_BINDIR} /${BXO_PRIVATE_LIBDIR})
+
+# bxo_program(target command): a program of the package, built and installed as `command`,
+# with a link under the target's short name in the build folder (where the tests and scripts
+# run it). It finds the libraries beside it in the build folder and in the package's folder
+# once installed. The program knows its command and version (BXO_COMMAND, BXO_VERSION).
+function(bxo_program target command)
+    set(private "$ORIGIN/${BXO_BIN_TO_PRIVATE_LIBDIR}")
+    # Installing rewrites the build's RUNPATH in place, so CMake pads a shorter one with empty
+    # entries, which the loader reads as the current folder: naming the package's folder in the
+    # build too leaves only the one separator that CMake always adds.
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${command}
+        BUILD_RPATH_USE_ORIGIN ON
+        BUILD_RPATH "${private}"
+        INSTALL_RPATH "${private}")
+    target_compile_definitions(${target} PRIVATE
+        BXO_COMMAND="${command}" BXO_VERSION="${PROJECT_VERSION}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E create_symlink ${command} $<TARGET_FILE_DIR:${target}>/${target}
+        VERBATIM)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a Release build of its own (build-package/ or the folder given:
+# no tests, no benchmarks, Debian's hardening flags) and checks it: the desktop entries, the
+# AppStream metainfo and the manual pages with their validators, lintian with no error or
+# warning beyond the package's own overrides, and the package itself unpacked into a temporary
+# root: both programs start from there under Xvfb with openbox and paint their windows, so a
+# missing file or a wrong RUNPATH fails the run. Prints the package's file list.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-build-package}
+case $dir in /*) ;; *) dir=$here/$dir ;; esac
+cd "$here"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "== package: $*"; }
+
+# Debian's usual compiler and linker flags for packages, without debugging information (the
+# package is stripped anyway).
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CFLAGS_MAINT_STRIP=-g \
+    DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --export=sh)"
+step "build in $dir"
+bash scripts/build.sh "$(realpath --relative-to="$here" "$dir")" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX=/usr -DBXO_TESTS=OFF -DBXO_BENCHMARKS=OFF \
+    "-DCMAKE_C_FLAGS=$CFLAGS $CPPFLAGS" "-DCMAKE_CXX_FLAGS=$CXXFLAGS $CPPFLAGS" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" "-DCMAKE_SHARED_LINKER_FLAGS=$LDFLAGS"
+rm -f "$dir"/*.deb
+(cd "$dir" && cpack -G DEB >/dev/null)
+debs=("$dir"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
+deb=${debs[0]}
+step "$deb"
+dpkg-deb -c "$deb"
+
+root=$(mktemp -d)
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "${XSESSION_XVFB:-}" ] && stop_x_session
+    rm -rf "$root"
+}
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$root"
+version=$(dpkg-deb -f "$deb" Version)
+
+step "desktop-file-validate"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+step "appstreamcli validate --no-net"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+step "manual pages (man --warnings)"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    echo "$(basename "$page"): no warnings"
+done
+step "lintian"
+rc=0
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || rc=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$rc" -eq 0 ] || fail "lintian reports an error or a warning"
+
+# Every menu entry's icon is there, as the drawing and as the sizes that menus look up.
+for entry in "$root"/usr/share/applications/*.desktop; do
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    for file in scalable/apps/$icon.svg 16x16/apps/$icon.png 48x48/apps/$icon.png; do
+        [ -s "$root/usr/share/icons/hicolor/$file" ] || fail "$(basename "$entry"): no icon $file"
+    done
+done
+
+step "the unpacked programs"
+source "$here/tests/e2e/xsession.sh"
+artifacts=$dir/artifacts
+mkdir -p "$artifacts"
+start_x_session
+# Runs an unpacked program until its window is painted; checks that its window class is the one
+# its menu entry names, so that desktops put the entry's icon on it.
+run_unpacked() {
+    local command=$1 title=$2 id class expected
+    local program=$root/usr/bin/$command
+    [ "$("$program" --version)" = "$command $version" ] || fail "$command --version"
+    readelf -d "$program" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/usbtr16\]' ||
+        fail "$command: RUNPATH $(readelf -d "$program" | grep -o 'RUNPATH.*')"
+    env -u LD_LIBRARY_PATH "$program" &
+    app=$!
+    id=$(wait_for_window "^$title\$") || fail "$command opened no window '$title'"
+    wait_painted "$id"
+    kill -0 "$app" 2>/dev/null || fail "$command ended"
+    import -window "$id" "$artifacts/$command.png"
+    class=$(xprop -id "$id" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+    expected=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$command.desktop")
+    [ "$class" = "$expected" ] || fail "$command: window class '$class', menu entry '$expected'"
+    echo "$command: window '$title' painted, class $class; screenshot $artifacts/$command.png"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+run_unpacked usbtr16-settings Setup
+run_unpacked usbtr16-pollix Pollix
+echo "Package checked: $deb"
