@@ -162,21 +162,21 @@ echo "jumper left part red: $left_before -> $left_after; radio: $radio_before ->
 [ "$left_after" -ne "$left_before" ] || fail "the shunt did not move"
 [ "$radio_after" -ne "$radio_before" ] || fail "External Powered did not become checked"
 
-# The two popups left: the USB connector's and the LED's, each over its panel's place.
-xdotool mousemove $((board_x + 52)) $((board_y + 236))
-usb=$(wait_for_window '^USB Connector$')
-sleep 0.5
-screenshot "$artifacts/settings-usb.png"
-check_popup "$usb" "$artifacts/settings-usb.png" -200 248 9 192x118
-xdotool mousemove $((board_x + 300)) $((board_y + 420))
-wait_for_no_window '^USB Connector$'
-xdotool mousemove $((board_x + 52)) $((board_y + 116))
-led=$(wait_for_window '^LED$')
-sleep 0.5
-screenshot "$artifacts/settings-led.png"
-check_popup "$led" "$artifacts/settings-led.png" -200 104 9 192x118
-xdotool mousemove $((board_x + 300)) $((board_y + 420))
-wait_for_no_window '^LED$'
+# The two popups left: the USB connector's and the LED's, each over its panel's place while the
+# pointer is on its circle (x, y from the board's corner).
+hover_and_check() {
+    local title=$1 shot=$2 x=$3 y=$4 id
+    shift 4
+    xdotool mousemove $((board_x + x)) $((board_y + y))
+    id=$(wait_for_window "^$title\$")
+    sleep 0.5
+    screenshot "$shot"
+    check_popup "$id" "$shot" "$@"
+    xdotool mousemove $((board_x + 300)) $((board_y + 420))
+    wait_for_no_window "^$title\$"
+}
+hover_and_check "USB Connector" "$artifacts/settings-usb.png" 52 236 -200 248 9 192x118
+hover_and_check LED "$artifacts/settings-led.png" 52 116 -200 104 9 192x118
 
 # Restored from maximised (a double click on the caption), the main window takes its own
 # place and size, frame included.

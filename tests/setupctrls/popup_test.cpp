@@ -39,6 +39,20 @@ struct PopupBoard : BoardWindow {
         return popup->frameGeometry().bottomRight() + QPoint(50, 50);
     }
     static QPoint Inside(const TPopupForm* popup) { return popup->frameGeometry().center(); }
+
+    // Shows the window with one highlight whose panel has these bounds, enters the highlight
+    // and answers its popup, painted.
+    TPopupForm* OpenWithPanel(QRect bounds, int memoHeight = 58) {
+        TRadioPanel* panel = Panel(bounds);
+        panel->SetMemoHeight(memoHeight);
+        auto* highlight = Add("Filter Jumpers", htSettings, QRect(0, 0, 30, 20));
+        highlight->SetRadioPanel(panel);
+        Show();
+        highlight->MouseEnter(0);
+        TPopupForm* popup = highlight->Popup();
+        PaintNow(popup);
+        return popup;
+    }
 };
 
 template <class T>
@@ -113,14 +127,7 @@ TEST(Popup, IsSizedWithTheWindowFrameCounted) {
     for (const Case& c :
          {Case{{201, 9}, 58}, Case{{186, 9}, 58}, Case{{265, 97}, 58}, Case{{100, 2}, 20}}) {
         PopupBoard window;
-        TRadioPanel* panel = window.Panel(QRect(QPoint(10, 300), c.panel));
-        panel->SetMemoHeight(c.memoHeight);
-        auto* highlight = window.Add("Filter Jumpers", htSettings, QRect(0, 0, 30, 20));
-        highlight->SetRadioPanel(panel);
-        window.Show();
-        highlight->MouseEnter(0);
-        TPopupForm* popup = highlight->Popup();
-        PaintNow(popup);
+        TPopupForm* popup = window.OpenWithPanel(QRect(QPoint(10, 300), c.panel), c.memoHeight);
         const QMargins frame = FrameMargins(popup);
         ASSERT_FALSE(frame.isNull()) << "the test platform frames its windows";
         const QSize client(c.panel.width(), c.panel.height() + 51 + c.memoHeight);
@@ -169,13 +176,7 @@ TEST(Popup, IsKeptOnTheScreenOnEachAxis) {
 
 TEST(Popup, EnlargesButNeverShrinksBelowItsFirstSize) {
     PopupBoard window;
-    TRadioPanel* panel = window.Panel(QRect(10, 500, 200, 40));
-    auto* highlight = window.Add("LED", htOptions, QRect(0, 0, 30, 20));
-    highlight->SetRadioPanel(panel);
-    window.Show();
-    highlight->MouseEnter(0);
-    TPopupForm* popup = highlight->Popup();
-    PaintNow(popup);
+    TPopupForm* popup = window.OpenWithPanel(QRect(10, 500, 200, 40));
     const QSize first = popup->size();
     EXPECT_EQ(popup->minimumSize(), first);
     auto* memo = Child<QPlainTextEdit>(popup, "StatusMemo");
