@@ -1,5 +1,6 @@
 #include "ringrenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -79,24 +80,34 @@ struct Ring {
     float intensity;
     bool whiteCore;
 
-    // The band between the interior and the edge: the weight follows the radius.
+    // The band between the interior and the edge: the weight follows the radius. The weights
+    // of a stretch of columns come first, in a loop of fixed length without branches that the
+    // compiler turns into vector instructions; the blending follows pixel by pixel.
     void Band(std::uint8_t* row, const RowGeometry& geometry, Run run) const {
-        std::uint8_t* pixel = row + 4 * run.begin;
-        for (int c = run.begin; c < run.end; ++c, pixel += 4) {
-            float w =
-                1.0f - kBandSlope * std::fabs(std::sqrt(geometry.SquaredRadius(c)) - kBandCentre);
-            if (whiteCore) {
-                w = 2.0f * w;
-                if (w > 1.0f) {
-                    pixel[0] = pixel[1] = pixel[2] = 255;
-                    pixel[3] = 0;
-                    w = 2.0f - w;
+        constexpr int kStretch = 32;
+        float weights[kStretch];
+        for (int first = run.begin; first < run.end; first += kStretch) {
+            for (int i = 0; i < kStretch; ++i)
+                weights[i] =
+                    1.0f - kBandSlope * std::fabs(std::sqrt(geometry.SquaredRadius(first + i)) -
+                                                  kBandCentre);
+            const int count = std::min(kStretch, run.end - first);
+            std::uint8_t* pixel = row + 4 * first;
+            for (int i = 0; i < count; ++i, pixel += 4) {
+                float w = weights[i];
+                if (whiteCore) {
+                    w = 2.0f * w;
+                    if (w > 1.0f) {
+                        pixel[0] = pixel[1] = pixel[2] = 255;
+                        pixel[3] = 0;
+                        w = 2.0f - w;
+                    }
                 }
+                w = w * intensity;
+                pixel[0] = Blend(pixel[0], blue, w);
+                pixel[1] = Blend(pixel[1], green, w);
+                pixel[2] = Blend(pixel[2], red, w);
             }
-            w = w * intensity;
-            pixel[0] = Blend(pixel[0], blue, w);
-            pixel[1] = Blend(pixel[1], green, w);
-            pixel[2] = Blend(pixel[2], red, w);
         }
     }
 };
