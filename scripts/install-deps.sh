@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

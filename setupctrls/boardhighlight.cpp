@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "boardimage.h"
 #include "exactclass.h"
 #include "form.h"
@@ -44,6 +45,7 @@ QPixmap ScreenView(const QImage& image) {
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     resize(65, 65);
     SetHighlightType(SetupCtrls::htSettings);
 }
@@ -130,6 +132,16 @@ void TBoardHighlight::PinPopup() {
         member->popup_->activateWindow();
         member->popup_->setFocus();
     }
+}
+
+bool TBoardHighlight::PopupPinned() const {
+    const auto pinnedHere = [](const TBoardHighlight* h) {
+        return h->popup_ && h->pinned_ && h->popup_->isVisible();
+    };
+    if (pinnedHere(this)) return true;
+    for (const TBoardHighlight* member : Group())
+        if (pinnedHere(member)) return true;
+    return false;
 }
 
 void TBoardHighlight::SetGroupActive(bool active, bool propagate) {

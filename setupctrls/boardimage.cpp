@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "boardhighlight.h"
 #include "colors.h"
 #include "snapshot.h"
@@ -10,6 +11,7 @@
 #include "windowmessage.h"
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     picture_.OnChange = [this] { RefreshPicture(); };
     resize(105, 105);
     // Where the picture does not cover the control, the background shows in button face.

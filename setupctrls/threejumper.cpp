@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "accessibility.h"
 #include "exactclass.h"
 #include "radiopanel.h"
 
@@ -54,6 +55,7 @@ void FilledEllipse(QPainter& painter, int l, int t, int r, int b, const QColor& 
 }  // namespace
 
 TThreeJumper::TThreeJumper(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(43, 18);
 }
