@@ -1,15 +1,17 @@
 // Speed of the pixel work done at start-up: the ring blended into a highlight's images (beside
 // the plain one-root-per-pixel loop, with the ratio of the two at the end) and the decoding of
-// the board photograph. Run: build/bin/pixel_bench
+// the board photograph at each display scale. Run: build/bin/pixel_bench
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "boardassets.h"
 #include "colors.h"
 #include "jpegdecoder.h"
+#include "picture.h"
 #include "plainring.h"
 #include "ringrenderer.h"
 
@@ -43,15 +45,27 @@ void BoardSizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(RingImages<RenderRingPlain>)->Name("RenderRing/plain")->Apply(BoardSizes);
 BENCHMARK(RingImages<RenderRing>)->Name("RenderRing/fast")->Apply(BoardSizes);
 
-void BM_DecodeBoardPhotograph(benchmark::State& state) {
-    const QByteArray bytes = BoardPhotographJpeg();
+// The photograph as each screen needs it, by device pixel ratio in quarters: the 600 x 536 file
+// at ratio 1; the 1200 x 1072 file at ratio 2, and for 1.25 and 1.5 shrunk once, smoothly.
+void BM_BoardPhotographForTheScreen(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 4.0;
+    const PictureData data{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x()};
+    QSize size;
     for (auto _ : state) {
-        JpegDecodeResult result = DecodeJpeg(bytes);
-        benchmark::DoNotOptimize(result.image.constBits());
+        // Loading decodes what a screen of this ratio shows.
+        const TGraphic photo(data, ratio);
+        const QImage image = photo.ImageFor(ratio);
+        size = image.size();
+        benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
 }
-BENCHMARK(BM_DecodeBoardPhotograph)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardPhotographForTheScreen)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 // Reports, after the runs, the fast ring's processor time as a share of the plain loop's over all
 // sizes (processor time, since the machine may be shared).

@@ -149,7 +149,9 @@ void TBoardImage::paintEvent(QPaintEvent*) {
     } restore{drawing_, wasDrawing};
     if (const TGraphic* graphic = picture_.Graphic()) {
         QPainter painter(this);
-        painter.drawImage(PictureRect(), graphic->Image());
+        // On a high-density screen the picture comes from its double-size file, already at
+        // the screen's resolution: the stretch to PictureRect is then one to one.
+        painter.drawImage(PictureRect(), graphic->ImageFor(PaintRatio(painter)));
     }
 }
 
