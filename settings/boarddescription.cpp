@@ -83,8 +83,8 @@ Description::Form BoardDescription() {
           {"Width", 112},
           {"Height", 48},
           {"AutoSize", true},
-          {"Picture", QVariant::fromValue(PictureData{"TBitmap", JackPolarityBitmap(),
-                                                      JackPolarityBitmap2x()})}}},
+          {"Picture", QVariant::fromValue(
+                          PictureData{"TBitmap", JackPolarityBitmap(), JackPolarityBitmap2x()})}}},
         {"TLabel",
          "Label1",
          "PowerPanel",
