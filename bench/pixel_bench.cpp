@@ -1,41 +1,101 @@
-// Speed of the pixel work done at start-up: the ring blended into a highlight's images and the
-// decoding of the board photograph. Run: build/bin/pixel_bench
+// Speed of the pixel work done at start-up: the ring blended into a highlight's images (beside
+// the plain one-root-per-pixel loop, with the ratio of the two at the end) and the decoding of
+// the board photograph at each display scale. Run: build/bin/pixel_bench
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "boardassets.h"
 #include "colors.h"
 #include "jpegdecoder.h"
+#include "picture.h"
+#include "plainring.h"
 #include "ringrenderer.h"
 
 namespace {
 
-void BM_RenderRing(benchmark::State& state) {
+// The three images of a highlight at the given size, made by `render`. Each pass blends into
+// the last one's result: the work per pixel does not depend on the pixels' values.
+template <void (*render)(QImage&, int, int, TColor, float, bool)>
+void RingImages(benchmark::State& state) {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const bool whiteCore = state.range(2) != 0;
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(40, 110, 60));
     for (auto _ : state) {
-        RenderRing(image, width - 1, height - 1, clYellow, 0.75f, whiteCore);
-        benchmark::DoNotOptimize(image.constBits());
+        for (const auto& [intensity, whiteCore] :
+             {std::pair{0.5f, false}, {1.0f, true}, {0.75f, false}}) {
+            render(image, width - 1, height - 1, clYellow, intensity, whiteCore);
+            benchmark::DoNotOptimize(image.constBits());
+        }
     }
-    state.SetItemsProcessed(state.iterations() * width * height);
+    state.SetItemsProcessed(state.iterations() * 3 * width * height);
     state.SetLabel("items = pixels");
 }
-// The largest highlight of the board (361 x 73) and a square one, with and without the core.
-BENCHMARK(BM_RenderRing)->Args({361, 73, 0})->Args({361, 73, 1})->Args({105, 89, 1});
 
-void BM_DecodeBoardPhotograph(benchmark::State& state) {
-    const QByteArray bytes = BoardPhotographJpeg();
-    for (auto _ : state) {
-        JpegDecodeResult result = DecodeJpeg(bytes);
-        benchmark::DoNotOptimize(result.image.constBits());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+// Every highlight size of the board, at display scale 1 and 2.
+void BoardSizes(benchmark::internal::Benchmark* bench) {
+    for (const int scale : {1, 2})
+        for (const auto& [w, h] :
+             {std::pair{56, 39}, {105, 89}, {105, 81}, {105, 41}, {265, 41}, {269, 47}, {361, 73}})
+            bench->Args({w * scale, h * scale});
 }
-BENCHMARK(BM_DecodeBoardPhotograph)->Unit(benchmark::kMillisecond);
+BENCHMARK(RingImages<RenderRingPlain>)->Name("RenderRing/plain")->Apply(BoardSizes);
+BENCHMARK(RingImages<RenderRing>)->Name("RenderRing/fast")->Apply(BoardSizes);
+
+// The photograph as each screen needs it, by device pixel ratio in quarters: the 600 x 536 file
+// at ratio 1; the 1200 x 1072 file at ratio 2, and for 1.25 and 1.5 shrunk once, smoothly.
+void BM_BoardPhotographForTheScreen(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 4.0;
+    const PictureData data{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x()};
+    QSize size;
+    for (auto _ : state) {
+        // Loading decodes what a screen of this ratio shows.
+        const TGraphic photo(data, ratio);
+        const QImage image = photo.ImageFor(ratio);
+        size = image.size();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+}
+BENCHMARK(BM_BoardPhotographForTheScreen)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
+
+// Reports, after the runs, the fast ring's processor time as a share of the plain loop's over all
+// sizes (processor time, since the machine may be shared).
+class RingRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (run.iterations == 0) continue;
+            if (name.rfind("RenderRing/plain", 0) == 0) plain_ += run.GetAdjustedCPUTime();
+            if (name.rfind("RenderRing/fast", 0) == 0) fast_ += run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (plain_ > 0 && fast_ > 0)
+            std::printf("RenderRing fast / plain, summed over the board's sizes: %.3f\n",
+                        fast_ / plain_);
+    }
+
+private:
+    double plain_ = 0, fast_ = 0;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RingRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -23,9 +23,11 @@ struct ScanLimit {
 
 // Where the decoded rows go; filled by a callback so that no C++ object with a destructor
 // lives in the frame that calls setjmp.
+// Without an allocator only the header is read: the output size is all there is.
 struct RowTarget {
     void* context;
     unsigned char* (*allocate)(void* context, int width, int height, std::size_t* stride);
+    unsigned width, height;
 };
 
 [[noreturn]] void Fail(j_common_ptr cinfo) {
@@ -75,11 +77,18 @@ bool DecodeRows(const unsigned char* data, unsigned long size, RowTarget* target
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_EXT_BGRX;
+    jpeg_calc_output_dimensions(&cinfo);
+    target->width = cinfo.output_width;
+    target->height = cinfo.output_height;
     if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > kMaxJpegPixels) {
         std::snprintf(errors->message, sizeof errors->message, "image too large: %u x %u",
                       cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         return false;
+    }
+    if (!target->allocate) {
+        jpeg_destroy_decompress(&cinfo);
+        return true;
     }
     jpeg_start_decompress(&cinfo);
 
@@ -118,11 +127,24 @@ JpegDecodeResult DecodeJpeg(const QByteArray& bytes) {
         return result;
     }
     ErrorManager errors;
-    RowTarget target{&result.image, AllocateImage};
+    RowTarget target{&result.image, AllocateImage, 0, 0};
     if (!DecodeRows(reinterpret_cast<const unsigned char*>(bytes.constData()),
                     static_cast<unsigned long>(bytes.size()), &target, &errors)) {
         result.image = QImage();
         result.error = QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message));
     }
     return result;
+}
+
+QSize JpegSize(const QByteArray& bytes, QString* error) {
+    ErrorManager errors;
+    RowTarget target{nullptr, nullptr, 0, 0};
+    if (!bytes.isEmpty() && DecodeRows(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                       static_cast<unsigned long>(bytes.size()), &target, &errors))
+        return QSize(static_cast<int>(target.width), static_cast<int>(target.height));
+    if (error)
+        *error = QStringLiteral("JPEG error: %1")
+                     .arg(bytes.isEmpty() ? QStringLiteral("no data")
+                                          : QString::fromLatin1(errors.message));
+    return QSize();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // A JPEG file decoded to 32-bit pixels (bytes B, G, R, X), or the reason it could not be.
@@ -14,6 +15,10 @@ struct JpegDecodeResult {
 // Decodes baseline, progressive and arithmetic-coded 8-bit JPEG files. Damage of any kind,
 // including the corrupt-data warnings of a truncated file, gives an error and no image.
 JpegDecodeResult DecodeJpeg(const QByteArray& bytes);
+
+// The size a file declares, read from its header alone; an invalid size, with the reason in
+// `error`, when the header cannot be read.
+QSize JpegSize(const QByteArray& bytes, QString* error = nullptr);
 
 // Files with more progressive scans than this are refused: each scan costs a pass over the
 // whole image, and a small file can hold thousands of them.

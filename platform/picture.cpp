@@ -1,22 +1,124 @@
 #include "picture.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
 #include "jpegdecoder.h"
+
+namespace {
+
+bool IsJpeg(const QString& graphicClass) {
+    return graphicClass == QLatin1String("TJPEGImage");
+}
+
+bool IsBitmap(const QString& graphicClass) {
+    return graphicClass == QLatin1String("TBitmap");
+}
+
+// The size the file declares, without decoding its pixels; throws when it cannot be read.
+QSize DeclaredSize(const QString& graphicClass, const QByteArray& bytes) {
+    QString error;
+    QSize size;
+    if (IsJpeg(graphicClass)) {
+        size = JpegSize(bytes, &error);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        size = QImageReader(&buffer, "BMP").size();
+        if (!size.isValid()) error = QStringLiteral("Bitmap image is not valid");
+    }
+    if (!size.isValid()) throw EInvalidGraphic(error.toStdString());
+    return size;
+}
+
+// The file's pixels as 32-bit rows.
+QImage Decode(const QString& graphicClass, const QByteArray& bytes, QString* error) {
+    if (IsJpeg(graphicClass)) {
+        JpegDecodeResult decoded = DecodeJpeg(bytes);
+        *error = decoded.error;
+        return decoded.image;
+    }
+    QImage image;
+    if (!image.loadFromData(bytes, "BMP")) {
+        *error = QStringLiteral("Bitmap image is not valid");
+        return {};
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Halves to even, like every scaled size here.
+QSize ScaledSize(QSize size, qreal ratio) {
+    return QSize(int(std::nearbyint(size.width() * ratio)),
+                 int(std::nearbyint(size.height() * ratio)));
+}
+
+qreal PrimaryScreenRatio() {
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+TGraphic::TGraphic(const PictureData& data, qreal ratio) : data_(data) {
+    if (!IsJpeg(data.graphicClass) && !IsBitmap(data.graphicClass))
+        throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (%1)")
+                                  .arg(data.graphicClass)
+                                  .toStdString());
+    size_ = DeclaredSize(data.graphicClass, data.bytes);
+    if (HasDoubleSize() && DeclaredSize(data.graphicClass, data.bytes2x) != size_ * 2)
+        throw EInvalidGraphic("The double-size picture is not twice the size");
+    // Decode now what this screen shows, so that a damaged file is found at once.
+    QString error;
+    if (ratio > 1 && HasDoubleSize()) {
+        deviceImage_ = DecodeDoubleSize(ratio, &error);
+        deviceRatio_ = ratio;
+    } else {
+        image_ = Decode(data.graphicClass, data.bytes, &error);
+    }
+    if (!error.isEmpty()) throw EInvalidGraphic(error.toStdString());
+}
+
+const QImage& TGraphic::Image() const {
+    if (image_.isNull()) {
+        QString error;
+        image_ = Decode(data_.graphicClass, data_.bytes, &error);
+    }
+    return image_;
+}
+
+QImage TGraphic::ImageFor(qreal ratio) const {
+    if (ratio <= 1 || !HasDoubleSize()) return Image();
+    if (ratio != deviceRatio_) {
+        QString error;
+        deviceImage_ = DecodeDoubleSize(ratio, &error);
+        deviceRatio_ = ratio;
+    }
+    return deviceImage_.isNull() ? Image() : deviceImage_;
+}
+
+QImage TGraphic::DecodeDoubleSize(qreal ratio, QString* error) const {
+    const qreal scale = std::min<qreal>(ratio, 2);
+    QImage image = Decode(data_.graphicClass, data_.bytes2x, error);
+    if (image.isNull()) return image;
+    const QSize target = ScaledSize(size_, scale);
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
 
 void TPicture::Load(const PictureData& data) {
     QString error;
-    QImage image;
-    if (data.graphicClass == QLatin1String("TJPEGImage")) {
-        JpegDecodeResult decoded = DecodeJpeg(data.bytes);
-        image = decoded.image;
-        error = decoded.error;
-    } else if (data.graphicClass == QLatin1String("TBitmap")) {
-        if (!image.loadFromData(data.bytes, "BMP"))
-            error = QStringLiteral("Bitmap image is not valid");
-        image = image.convertToFormat(QImage::Format_RGB32);
-    } else {
-        error = QStringLiteral("Unknown picture file extension (%1)").arg(data.graphicClass);
+    try {
+        graphic_ = std::make_unique<TGraphic>(data, PrimaryScreenRatio());
+    } catch (const EInvalidGraphic& e) {
+        error = QString::fromStdString(e.what());
+        graphic_.reset();
     }
-    graphic_ = error.isEmpty() ? std::make_unique<TGraphic>(data.graphicClass, image) : nullptr;
     Changed();
     if (!error.isEmpty()) throw EInvalidGraphic(error.toStdString());
 }

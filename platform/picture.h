@@ -3,22 +3,45 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMetaType>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+// What a description stores for a picture: its graphic class and the bytes of its file; for
+// high-density screens also, where there is one, the file of the same picture at twice the
+// resolution.
+struct PictureData {
+    QString graphicClass;
+    QByteArray bytes;
+    QByteArray bytes2x = {};
+};
+Q_DECLARE_METATYPE(PictureData)
+
 // One picture of any kind the platform reads: a JPEG image ("TJPEGImage") or a Windows bitmap
-// ("TBitmap"), decoded once to 32-bit pixels.
+// ("TBitmap"). Its size is that of its own file; its pixels are decoded when first asked for,
+// at the resolution asked for, and kept.
 class TGraphic {
 public:
-    TGraphic(QString className, QImage image)
-        : className_(std::move(className)), image_(std::move(image)) {}
+    // Reads the files' headers and decodes the picture for a screen of the given device pixel
+    // ratio. Throws EInvalidGraphic when a file cannot be read or the double-size file is not
+    // twice the size.
+    TGraphic(const PictureData& data, qreal ratio);
 
-    const QString& ClassName() const { return className_; }
-    const QImage& Image() const { return image_; }
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    const QString& ClassName() const { return data_.graphicClass; }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
+    bool HasDoubleSize() const { return !data_.bytes2x.isEmpty(); }
+
+    // At the picture's own size; null if its file turns out damaged.
+    const QImage& Image() const;
+    // For a screen with `ratio` device pixels a pixel: above ratio 1 from the double-size file,
+    // at the picture's size times the ratio (rounded, halves to even; at most twice the size),
+    // shrunk with a smooth filter once; the image's device pixel ratio says how it maps. At
+    // ratio 1, without a double-size file, or when that cannot be decoded: Image().
+    QImage ImageFor(qreal ratio) const;
+
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent) { transparent_ = transparent; }
     // Pictures here are true colour: they carry no palette to realise.
@@ -27,17 +50,15 @@ public:
     void SetPaletteModified(bool) {}
 
 private:
-    QString className_;
-    QImage image_;
+    QImage DecodeDoubleSize(qreal ratio, QString* error) const;
+
+    PictureData data_;
+    QSize size_;
+    mutable QImage image_;
+    mutable QImage deviceImage_;  // the last one ImageFor made, for deviceRatio_
+    mutable qreal deviceRatio_ = 0;
     bool transparent_ = false;
 };
-
-// What a description stores for a picture: its graphic class and the bytes of its file.
-struct PictureData {
-    QString graphicClass;
-    QByteArray bytes;
-};
-Q_DECLARE_METATYPE(PictureData)
 
 // Holds at most one graphic and reports every change.
 class TPicture {
@@ -47,8 +68,8 @@ public:
     int Width() const { return graphic_ ? graphic_->Width() : 0; }
     int Height() const { return graphic_ ? graphic_->Height() : 0; }
 
-    // Decodes the data. A file that cannot be read leaves the picture empty and throws
-    // EInvalidGraphic, after the change has been reported.
+    // Decodes the data at the resolution the primary screen needs. A file that cannot be read
+    // leaves the picture empty and throws EInvalidGraphic, after the change has been reported.
     void Load(const PictureData& data);
     void Assign(const TPicture& other);
     void Clear();

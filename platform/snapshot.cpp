@@ -1,13 +1,18 @@
 #include "snapshot.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 bool inProgress = false;
 }
 
-QImage SnapshotUnder(QWidget* parent, const QRect& rect) {
-    QImage image(rect.size(), QImage::Format_RGB32);
+QImage SnapshotUnder(QWidget* parent, const QRect& rect, qreal ratio) {
+    QImage image(int(std::nearbyint(rect.width() * ratio)),
+                 int(std::nearbyint(rect.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     if (!parent || rect.isEmpty()) return image;
     const bool outer = inProgress;
@@ -19,4 +24,11 @@ QImage SnapshotUnder(QWidget* parent, const QRect& rect) {
 
 bool SnapshotInProgress() {
     return inProgress;
+}
+
+qreal PaintRatio(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device =
+        engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
 }

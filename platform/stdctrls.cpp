@@ -45,7 +45,7 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 void TImage::SetPicture(const PictureData& data) {
     source_ = data;
     picture_.Load(data);
-    setPixmap(QPixmap::fromImage(picture_.Graphic()->Image()));
+    setPixmap(QPixmap::fromImage(picture_.Graphic()->ImageFor(devicePixelRatioF())));
     if (autoSize_) resize(picture_.Width(), picture_.Height());
 }
 

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
+    dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

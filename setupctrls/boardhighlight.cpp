@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "boardimage.h"
 #include "exactclass.h"
 #include "form.h"
@@ -44,6 +45,7 @@ QPixmap ScreenView(const QImage& image) {
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     resize(65, 65);
     SetHighlightType(SetupCtrls::htSettings);
 }
@@ -132,6 +134,16 @@ void TBoardHighlight::PinPopup() {
     }
 }
 
+bool TBoardHighlight::PopupPinned() const {
+    const auto pinnedHere = [](const TBoardHighlight* h) {
+        return h->popup_ && h->pinned_ && h->popup_->isVisible();
+    };
+    if (pinnedHere(this)) return true;
+    for (const TBoardHighlight* member : Group())
+        if (pinnedHere(member)) return true;
+    return false;
+}
+
 void TBoardHighlight::SetGroupActive(bool active, bool propagate) {
     groupActive_ = active;
     raise();
@@ -172,14 +184,14 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
 }
 
 void TBoardHighlight::BuildImages() {
-    normalImage_ = activeImage_ = litImage_ = SnapshotUnder(parentWidget(), geometry());
+    // At the screen's resolution: the ring over the control's device pixels.
+    normalImage_ = activeImage_ = litImage_ =
+        SnapshotUnder(parentWidget(), geometry(), devicePixelRatioF());
     // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
-    if (width() >= 2 && height() >= 2) {
-        const int maxX = width() - 1, maxY = height() - 1;
-        RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
-        RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
-        RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
-    }
+    const int maxX = normalImage_.width() - 1, maxY = normalImage_.height() - 1;
+    RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
+    RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
+    RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
     normalView_ = ScreenView(normalImage_);
     activeView_ = ScreenView(activeImage_);
     litView_ = ScreenView(litImage_);

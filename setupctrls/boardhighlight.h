@@ -76,6 +76,8 @@ public:
 
     bool Lit() const { return lit_; }
     bool Pinned() const { return pinned_; }
+    // The group's popup is on the screen and pinned: what the menu entry's check mark shows.
+    bool PopupPinned() const;
     bool GroupActive() const { return groupActive_; }
     TColor RingColor() const { return ringColor_; }
     float NormalIntensity() const { return normalIntensity_; }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "boardhighlight.h"
 #include "colors.h"
 #include "snapshot.h"
@@ -10,6 +11,7 @@
 #include "windowmessage.h"
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     picture_.OnChange = [this] { RefreshPicture(); };
     resize(105, 105);
     // Where the picture does not cover the control, the background shows in button face.
@@ -147,7 +149,9 @@ void TBoardImage::paintEvent(QPaintEvent*) {
     } restore{drawing_, wasDrawing};
     if (const TGraphic* graphic = picture_.Graphic()) {
         QPainter painter(this);
-        painter.drawImage(PictureRect(), graphic->Image());
+        // On a high-density screen the picture comes from its double-size file, already at
+        // the screen's resolution: the stretch to PictureRect is then one to one.
+        painter.drawImage(PictureRect(), graphic->ImageFor(PaintRatio(painter)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "accessibility.h"
 #include "exactclass.h"
 #include "radiopanel.h"
 
@@ -23,8 +24,9 @@ bool IsUpright(TOrientationType orientation) {
     return orientation == otUp || orientation == otDown;
 }
 
-QPen OutlinePen(const QColor& color) {
-    QPen pen(color, 1);
+// One pixel of the control wide, whatever the screen's pixel density.
+QPen OutlinePen(const QColor& color, qreal ratio) {
+    QPen pen(color, ratio);
     pen.setCosmetic(true);
     return pen;
 }
@@ -32,10 +34,14 @@ QPen OutlinePen(const QColor& color) {
 // Shapes take left, top, right, bottom with the right and bottom edges outside the shape: an
 // outlined shape from l to r covers the pixels l .. r - 1. An aliased one-pixel outline on
 // QPainter covers one pixel more than the rectangle it is given, hence the - 1; curves are
-// traced through pixel centres so that both ends come out alike.
+// traced through pixel centres so that both ends come out alike. On a denser screen the outline
+// is traced through the centres of the control's pixels too, so that it covers them exactly.
 void Rectangle(QPainter& painter, int l, int t, int r, int b) {
     if (r - l < 1 || b - t < 1) return;
-    painter.drawRect(l, t, r - l - 1, b - t - 1);
+    if (painter.device()->devicePixelRatio() > 1)
+        painter.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+    else
+        painter.drawRect(l, t, r - l - 1, b - t - 1);
 }
 
 void RoundRect(QPainter& painter, int l, int t, int r, int b, int cornerWidth, int cornerHeight) {
@@ -54,6 +60,7 @@ void FilledEllipse(QPainter& painter, int l, int t, int r, int b, const QColor& 
 }  // namespace
 
 TThreeJumper::TThreeJumper(QWidget* parent) : QWidget(parent) {
+    InstallSetupCtrlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(43, 18);
 }
@@ -135,9 +142,17 @@ QColor TThreeJumper::BackgroundColor() const {
 }
 
 void TThreeJumper::paintEvent(QPaintEvent*) {
-    const QSize drawSize = IsUpright(orientation_) ? size() : size().transposed();
-    if (drawBitmap_.size() != drawSize) drawBitmap_ = QImage(drawSize, QImage::Format_RGB32);
-    DrawJumper();
+    // Drawn at the screen's resolution: the shapes keep the control's coordinates and the
+    // bitmaps hold its device pixels (its size times the ratio, rounded, halves to even).
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = IsUpright(orientation_) ? this->size() : this->size().transposed();
+    const QSize drawSize(int(std::nearbyint(size.width() * ratio)),
+                         int(std::nearbyint(size.height() * ratio)));
+    if (drawBitmap_.size() != drawSize || drawBitmap_.devicePixelRatio() != ratio) {
+        drawBitmap_ = QImage(drawSize, QImage::Format_RGB32);
+        drawBitmap_.setDevicePixelRatio(ratio);
+    }
+    DrawJumper(size);
     TurnDrawing();
     if (swapPending_) {
         swapPending_ = false;
@@ -148,10 +163,11 @@ void TThreeJumper::paintEvent(QPaintEvent*) {
     paintedOnce_ = true;
 }
 
-void TThreeJumper::DrawJumper() {
+void TThreeJumper::DrawJumper(QSize size) {
     if (drawBitmap_.isNull()) return;
-    const int W = drawBitmap_.width();
-    const int H = drawBitmap_.height();
+    const int W = size.width();
+    const int H = size.height();
+    const qreal ratio = drawBitmap_.devicePixelRatio();
     QPainter painter(&drawBitmap_);
     painter.fillRect(0, 0, W, H, BackgroundColor());
 
@@ -162,11 +178,12 @@ void TThreeJumper::DrawJumper() {
     const int G = Wc - P + 2;  // the shunt reaches G / 2 beyond the middle pin
 
     const QColor base = ToQColor(baseColor_);
-    painter.setPen(OutlinePen(borderStyle_ == Controls::bsSingle ? QColor(Qt::black) : base));
+    painter.setPen(
+        OutlinePen(borderStyle_ == Controls::bsSingle ? QColor(Qt::black) : base, ratio));
     painter.setBrush(base);
     RoundRect(painter, 1, 1, W - 1, H - 1, H / 2, H / 2);
 
-    painter.setPen(OutlinePen(Qt::black));
+    painter.setPen(OutlinePen(Qt::black, ratio));
     painter.setBrush(ToQColor(jumperColor_));
     if (jumperState_ == jsLeft) Rectangle(painter, 0, 0, Wc + G / 2, H);
     if (jumperState_ == jsRight) Rectangle(painter, Wc - G / 2, 0, W, H);
@@ -179,7 +196,11 @@ void TThreeJumper::TurnDrawing() {
     const int W = drawBitmap_.width();
     const int H = drawBitmap_.height();
     const QSize viewSize = IsUpright(orientation_) ? QSize(W, H) : QSize(H, W);
-    if (viewBitmap_.size() != viewSize) viewBitmap_ = QImage(viewSize, QImage::Format_RGB32);
+    if (viewBitmap_.size() != viewSize ||
+        viewBitmap_.devicePixelRatio() != drawBitmap_.devicePixelRatio()) {
+        viewBitmap_ = QImage(viewSize, QImage::Format_RGB32);
+        viewBitmap_.setDevicePixelRatio(drawBitmap_.devicePixelRatio());
+    }
     if (drawBitmap_.isNull()) return;
     if (orientation_ == otUp) {
         std::memcpy(viewBitmap_.bits(), drawBitmap_.constBits(), drawBitmap_.sizeInBytes());

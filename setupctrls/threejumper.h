@@ -49,7 +49,7 @@ public:
     // Moves the shunt one step, then raises OnClick, so that handlers see the new state.
     void Click();
 
-    // The picture of the last paint, as it went to the screen.
+    // The picture of the last paint, as it went to the screen, in the screen's device pixels.
     const QImage& ViewBitmap() const { return viewBitmap_; }
 
 protected:
@@ -59,7 +59,8 @@ protected:
 
 private:
     QColor BackgroundColor() const;
-    void DrawJumper();
+    // Draws the jumper lying horizontally, `size` in the control's pixels, into DrawBitmap.
+    void DrawJumper(QSize size);
     void TurnDrawing();
 
     SetupCtrls::TOrientationType orientation_ = SetupCtrls::otUp;

@@ -17,7 +17,17 @@ QByteArray BoardPhotographJpeg() {
     return bytes;
 }
 
+QByteArray BoardPhotographJpeg2x() {
+    static const QByteArray bytes = ReadResource(":/boardassets/boardphotograph@2x.jpg");
+    return bytes;
+}
+
 QByteArray JackPolarityBitmap() {
     static const QByteArray bytes = ReadResource(":/boardassets/jackpolarity.bmp");
+    return bytes;
+}
+
+QByteArray JackPolarityBitmap2x() {
+    static const QByteArray bytes = ReadResource(":/boardassets/jackpolarity@2x.bmp");
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <QImage>
 #include <QtEndian>
+#include <cmath>
 #include <csetjmp>
 #include <map>
 #include <vector>
@@ -262,6 +263,81 @@ TEST(JackPolarityBitmap, ShowsGroundOnTheSleeveAndPlusOnThePin) {
     EXPECT_TRUE(dark(56, 13) && dark(56, 34) && dark(45, 24)) << "sleeve around it";
     EXPECT_FALSE(dark(56, 18) || dark(56, 30)) << "gap between pin and sleeve";
     EXPECT_FALSE(dark(56, 4) || dark(56, 44)) << "nothing outside the sleeve";
+}
+
+// Mean absolute difference per channel between two pictures of the same size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Sum of the squared differences between horizontal neighbours: how sharp a picture's edges
+// are (an edge spread over more pixels gives less).
+double Detail(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width(); ++x) {
+            const int step = qGray(image.pixel(x, y)) - qGray(image.pixel(x - 1, y));
+            sum += step * step;
+        }
+    return sum;
+}
+
+// The double-size pictures show the same scene, drawn at twice the resolution: shrunk they
+// come close to the pictures at their own size, and they hold detail that enlarging those
+// cannot give.
+TEST(DoubleSizePictures, AreTheSameSceneDrawnAtTwiceTheResolution) {
+    struct Case {
+        const char* what;
+        QImage own, twice;
+        double closeTo, sharper;
+    };
+    QImage polarity, polarity2x;
+    ASSERT_TRUE(polarity.loadFromData(JackPolarityBitmap(), "BMP"));
+    ASSERT_TRUE(polarity2x.loadFromData(JackPolarityBitmap2x(), "BMP"));
+    const Case cases[] = {
+        {"photograph", DecodeJpeg(BoardPhotographJpeg()).image,
+         DecodeJpeg(BoardPhotographJpeg2x()).image, 8, 1.3},
+        {"polarity", polarity.convertToFormat(QImage::Format_RGB32),
+         polarity2x.convertToFormat(QImage::Format_RGB32), 8, 1.3},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.own.isNull() || c.twice.isNull()) << c.what;
+        ASSERT_EQ(c.twice.size(), c.own.size() * 2) << c.what;
+        const QImage shrunk =
+            c.twice.scaled(c.own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(shrunk, c.own), c.closeTo) << c.what;
+        const QImage enlarged =
+            c.own.scaled(c.twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(Detail(c.twice), c.sharper * Detail(enlarged)) << c.what;
+    }
+}
+
+TEST(DoubleSizePictures, KeepTheFormatsOfTheirOwnSizeAtTwiceTheDensity) {
+    const JpegHeader header = ReadJpegHeader(BoardPhotographJpeg2x());
+    ASSERT_TRUE(header.ok);
+    EXPECT_TRUE(header.progressive);
+    EXPECT_EQ(header.width, 1200);
+    EXPECT_EQ(header.height, 1072);
+    const std::vector<std::pair<int, int>> sampling = {{2, 2}, {1, 1}, {1, 1}};
+    EXPECT_EQ(header.sampling, sampling);
+    EXPECT_TRUE(header.jfif);
+    EXPECT_EQ(header.xDensity, 144);
+    EXPECT_TRUE(header.app1.startsWith(QByteArray("Exif\0\0", 6)));
+
+    const Bitmap bmp{JackPolarityBitmap2x()};
+    ASSERT_GE(bmp.bytes.size(), 54);
+    EXPECT_EQ(bmp.s32(18), 224);
+    EXPECT_EQ(bmp.s32(22), 96);  // bottom-up
+    EXPECT_EQ(bmp.u16(28), 24);
+    EXPECT_EQ(bmp.s32(38), 23622);  // 600 dots per inch
+    EXPECT_EQ(bmp.bytes.size(), 54 + 224 * 3 * 96);
 }
 
 }  // namespace

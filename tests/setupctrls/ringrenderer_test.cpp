@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "colors.h"
+#include "plainring.h"
 #include "ringrenderer.h"
 
 namespace {
@@ -22,6 +27,15 @@ struct Bgrx {
 };
 std::ostream& operator<<(std::ostream& os, const Bgrx& p) {
     return os << "(b " << p.b << ", g " << p.g << ", r " << p.r << ", x " << p.x << ")";
+}
+
+// QImage's own comparison ignores the fourth byte of 32-bit pixels; the ring writes it.
+bool SameBytes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), 4 * size_t(a.width())) != 0)
+            return false;
+    return true;
 }
 
 Bgrx At(const QImage& image, int x, int y) {
@@ -150,6 +164,53 @@ TEST(RenderRing, OptionNormalImageWeights) {
     RenderRing(image, 32, 32, clBlue, 0.25f, false);
     EXPECT_EQ(At(image, 16, 16), (Bgrx{104, 94, 94, 255}));
     EXPECT_EQ(At(image, 2, 16), (Bgrx{137, 74, 74, 255}));
+}
+
+// The fast ring against the rules written out pixel by pixel: every highlight of the board at
+// every display scale, and random sizes, each over random pixels (fourth bytes included), in
+// the three images of each kind.
+TEST(RenderRing, MatchesThePlainLoopPixelForPixel) {
+    struct Look {
+        TColor color;
+        float intensity;
+        bool whiteCore;
+    };
+    const Look looks[] = {
+        {clBlue, 0.25f, false},  {clBlue, 1.0f, true},   {clBlue, 0.5f, false},
+        {clYellow, 0.5f, false}, {clYellow, 1.0f, true}, {clYellow, 0.75f, false},
+        {clRed, 0.5f, false},    {clRed, 1.0f, true},    {clRed, 0.75f, false},
+    };
+    std::vector<QSize> sizes;
+    const QSize board[] = {{56, 39},  {105, 89}, {105, 81}, {105, 41},
+                           {265, 41}, {269, 47}, {361, 73}};
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+        for (const QSize size : board)
+            sizes.emplace_back(int(std::nearbyint(size.width() * ratio)),
+                               int(std::nearbyint(size.height() * ratio)));
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> side(1, 400);
+    for (int i = 0; i < 80; ++i) sizes.emplace_back(side(random), side(random));
+    sizes.emplace_back(1, 1);
+    sizes.emplace_back(2, 2);
+
+    std::uniform_int_distribution<unsigned> byte(0, 0xFFFFFFFFu);
+    for (const QSize size : sizes) {
+        QImage base(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(base.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) line[x] = byte(random);
+        }
+        for (const Look& look : looks) {
+            QImage fast = base.copy(), plain = base.copy();
+            RenderRing(fast, size.width() - 1, size.height() - 1, look.color, look.intensity,
+                       look.whiteCore);
+            RenderRingPlain(plain, size.width() - 1, size.height() - 1, look.color, look.intensity,
+                            look.whiteCore);
+            ASSERT_TRUE(SameBytes(fast, plain))
+                << size.width() << " x " << size.height() << ", intensity " << look.intensity
+                << (look.whiteCore ? " with core" : "");
+        }
+    }
 }
 
 }  // namespace

@@ -135,9 +135,12 @@ std::vector<Part> Parts() {
 
 void PaintShadows(QImage& photo, const std::vector<Part>& parts) {
     // Low parts throw tight shadows, tall ones long and soft shadows.
+    const int scale = int(photo.devicePixelRatio());
     QImage tight(photo.size(), QImage::Format_Alpha8), soft(photo.size(), QImage::Format_Alpha8);
     tight.fill(0);
     soft.fill(0);
+    tight.setDevicePixelRatio(scale);
+    soft.setDevicePixelRatio(scale);
     {
         QPainter low(&tight), high(&soft);
         for (QPainter* p : {&low, &high}) {
@@ -150,14 +153,16 @@ void PaintShadows(QImage& photo, const std::vector<Part>& parts) {
             p.drawPath(part.footprint.translated(part.height * 0.55, part.height * 0.75));
         }
     }
-    ApplyShadow(photo, Blur(tight, 1), 0.5);
-    ApplyShadow(photo, Blur(soft, 3), 0.55);
+    ApplyShadow(photo, Blur(tight, scale), 0.5);
+    ApplyShadow(photo, Blur(soft, 3 * scale), 0.55);
 }
 
 }  // namespace
 
-QImage RenderBoardPhotograph() {
-    QImage photo(board::kWidth, board::kHeight, QImage::Format_RGB32);
+QImage RenderBoardPhotograph(int scale) {
+    // Drawn in the photograph's own pixels; the painters scale to the image's pixel ratio.
+    QImage photo(board::kWidth * scale, board::kHeight * scale, QImage::Format_RGB32);
+    photo.setDevicePixelRatio(scale);
     PaintBoardSurface(photo);
     const std::vector<Part> parts = Parts();
     PaintShadows(photo, parts);
@@ -168,5 +173,6 @@ QImage RenderBoardPhotograph() {
         for (const Part& part : parts) part.paint(p);
     }
     ApplyCameraLook(photo, kGrainSeed);
+    photo.setDevicePixelRatio(1);
     return photo;
 }

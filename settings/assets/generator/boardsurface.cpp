@@ -25,19 +25,22 @@ QPainterPath BoardShape() {
 
 // A grey desk mat with a little mottling.
 void PaintDesk(QImage& photo) {
+    const double scale = photo.devicePixelRatio();
     for (int y = 0; y < photo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
         for (int x = 0; x < photo.width(); ++x) {
-            const double n = FractalNoise(x, y, 40, 4, kSeed) - 0.5;
-            const int v = int(206 + 18 * n - 0.02 * y);
+            const double n = FractalNoise(x / scale, y / scale, 40, 4, kSeed) - 0.5;
+            const int v = int(206 + 18 * n - 0.02 * (y / scale));
             line[x] = qRgb(v, v, v - 4);
         }
     }
 }
 
 void PaintBoardShadowOnDesk(QImage& photo) {
+    const int scale = int(photo.devicePixelRatio());
     QImage mask(photo.size(), QImage::Format_Alpha8);
     mask.fill(0);
+    mask.setDevicePixelRatio(scale);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
@@ -45,22 +48,25 @@ void PaintBoardShadowOnDesk(QImage& photo) {
         p.setBrush(Qt::black);
         p.drawPath(BoardShape().translated(4, 5));
     }
-    ApplyShadow(photo, Blur(mask, 3), 0.45);
+    ApplyShadow(photo, Blur(mask, 3 * scale), 0.45);
 }
 
 // Solder mask: green with slow variation in thickness and the faint weave of the glass cloth.
-QImage SolderMask() {
-    QImage mask(board::kWidth, board::kHeight, QImage::Format_RGB32);
+QImage SolderMask(int scale) {
+    QImage mask(board::kWidth * scale, board::kHeight * scale, QImage::Format_RGB32);
     for (int y = 0; y < mask.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        const double by = y / double(scale);
         for (int x = 0; x < mask.width(); ++x) {
-            const double slow = FractalNoise(x, y, 90, 4, kSeed + 3) - 0.5;
+            const double bx = x / double(scale);
+            const double slow = FractalNoise(bx, by, 90, 4, kSeed + 3) - 0.5;
             const double fine = HashUnit(x, y, kSeed + 5) - 0.5;
-            const double weave = 0.5 * std::sin(x * 1.7) * std::sin(y * 1.7);
+            const double weave = 0.5 * std::sin(bx * 1.7) * std::sin(by * 1.7);
             const double f = 1 + 0.14 * slow + 0.05 * fine + 0.025 * weave;
             line[x] = qRgb(int(24 * f), int(98 * f), int(58 * f));
         }
     }
+    mask.setDevicePixelRatio(scale);
     return mask;
 }
 
@@ -227,7 +233,7 @@ void PaintBoardSurface(QImage& photo) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPainterPath shape = BoardShape();
     p.setClipPath(shape);
-    p.drawImage(0, 0, SolderMask());
+    p.drawImage(0, 0, SolderMask(int(photo.devicePixelRatio())));
     PaintTracks(p);
     // The glossy mask mirrors the lamp as a broad soft glow.
     QRadialGradient glare(QPointF(410, 170), 330, QPointF(380, 140));

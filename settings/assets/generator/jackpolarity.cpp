@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage RenderJackPolarity() {
-    QImage image(112, 48, QImage::Format_RGB32);
+QImage RenderJackPolarity(int scale) {
+    QImage image(112 * scale, 48 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
+    image.setDevicePixelRatio(scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -34,5 +35,6 @@ QImage RenderJackPolarity() {
         p.drawEllipse(centre, 4.5, 4.5);
     }
     // Text may come out with coloured subpixel edges; the picture is meant to be grey only.
+    image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 }

@@ -20,16 +20,16 @@ void AppendU32(QByteArray& out, quint32 value) {
     for (int shift = 0; shift < 32; shift += 8) out.append(char((value >> shift) & 0xFF));
 }
 
-// A little-endian TIFF structure with one directory: Make, Orientation (upright), the 72 dpi
+// A little-endian TIFF structure with one directory: Make, Orientation (upright), the
 // resolution and Software. Values longer than four bytes follow the directory.
-QByteArray ExifBlock() {
+QByteArray ExifBlock(int dotsPerInch) {
     struct Entry {
         quint16 tag, type;
         quint32 count;
         QByteArray data;  // the value, padded to four bytes when it fits in the entry
     };
     QByteArray rational;
-    AppendU32(rational, 72);
+    AppendU32(rational, quint32(dotsPerInch));
     AppendU32(rational, 1);
     QByteArray shortOne, shortTwo;
     AppendU16(shortOne, 1);
@@ -78,7 +78,7 @@ QByteArray ExifBlock() {
 
 }  // namespace
 
-QByteArray EncodeProgressiveJpeg(const QImage& image, int quality) {
+QByteArray EncodeProgressiveJpeg(const QImage& image, int quality, int dotsPerInch) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -99,10 +99,10 @@ QByteArray EncodeProgressiveJpeg(const QImage& image, int quality) {
         info.optimize_coding = TRUE;
         info.write_JFIF_header = TRUE;
         info.density_unit = 1;  // dots per inch
-        info.X_density = 72;
-        info.Y_density = 72;
+        info.X_density = UINT16(dotsPerInch);
+        info.Y_density = UINT16(dotsPerInch);
         jpeg_start_compress(&info, TRUE);
-        const QByteArray exif = ExifBlock();
+        const QByteArray exif = ExifBlock(dotsPerInch);
         jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
                           unsigned(exif.size()));
         while (info.next_scanline < info.image_height) {

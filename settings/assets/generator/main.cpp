@@ -1,5 +1,6 @@
-// Makes the two pictures built into the settings program and writes them into the given folder
-// (settings/assets of the source tree), replacing the committed files.
+// Makes the two pictures built into the settings program, each at its own size and at twice
+// that for high-density screens, and writes them into the given folder (settings/assets of the
+// source tree), replacing the committed files.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,8 +36,12 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool ok = WriteFile(folder, QStringLiteral("boardphotograph.jpg"),
-                              EncodeProgressiveJpeg(RenderBoardPhotograph(), 90)) &&
+                              EncodeProgressiveJpeg(RenderBoardPhotograph(1), 90)) &&
+                    WriteFile(folder, QStringLiteral("boardphotograph@2x.jpg"),
+                              EncodeProgressiveJpeg(RenderBoardPhotograph(2), 90, 144)) &&
                     WriteFile(folder, QStringLiteral("jackpolarity.bmp"),
-                              EncodeBitmap24(RenderJackPolarity(), 300));
+                              EncodeBitmap24(RenderJackPolarity(1), 300)) &&
+                    WriteFile(folder, QStringLiteral("jackpolarity@2x.bmp"),
+                              EncodeBitmap24(RenderJackPolarity(2), 600));
     return ok ? 0 : 1;
 }

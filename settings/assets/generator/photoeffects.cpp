@@ -88,7 +88,7 @@ void ApplyShadow(QImage& photo, const QImage& shadow, double strength) {
 }
 
 void ApplyCameraLook(QImage& photo, uint32_t seed) {
-    const QImage soft = Blur(photo, 1);
+    const QImage soft = Blur(photo, int(photo.devicePixelRatio()));
     const double w = photo.width(), h = photo.height();
     for (int y = 0; y < photo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));

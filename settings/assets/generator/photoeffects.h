@@ -19,5 +19,5 @@ QImage Blur(const QImage& image, int radius);
 void ApplyShadow(QImage& photo, const QImage& shadow, double strength);
 
 // Light falling from the upper left, a slight fall-off towards the corners, a touch of
-// lens softness and sensor grain.
+// lens softness (as wide as the photograph's pixel ratio) and sensor grain.
 void ApplyCameraLook(QImage& photo, uint32_t seed);

@@ -1,0 +1,27 @@
+// The yardstick for the start-up of settings: a bare Qt window, maximised and white, showing the
+// board photograph in its middle, as plainly as Qt allows (the file for the screen's density
+// decoded by libjpeg, one label). Run by bench/startup.sh.
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "boardassets.h"
+#include "jpegdecoder.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Bare window");
+    window.setStyleSheet("background: white");
+    const bool dense = window.devicePixelRatioF() > 1;
+    QImage photo = DecodeJpeg(dense ? BoardPhotographJpeg2x() : BoardPhotographJpeg()).image;
+    photo.setDevicePixelRatio(dense ? 2 : 1);
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(photo));
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(label);
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,185 @@
+// The board picture, the highlights and the jumper on a screen of more than one device pixel a
+// pixel. Built once for each ratio (1, 1.25, 1.5, 2) and run with QT_SCALE_FACTOR set to it.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <cstring>
+
+#include "boardassets.h"
+#include "boardfixture.h"
+#include "jpegdecoder.h"
+#include "ringrenderer.h"
+#include "stdctrls.h"
+#include "threejumper.h"
+
+namespace {
+
+using namespace SetupCtrls;
+
+qreal Ratio() {
+    return qGuiApp->devicePixelRatio();
+}
+
+int Device(int pixels) {
+    return int(std::nearbyint(pixels * Ratio()));
+}
+
+QSize Device(QSize size) {
+    return QSize(Device(size.width()), Device(size.height()));
+}
+
+bool SameBytes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), 4 * size_t(a.width())) != 0)
+            return false;
+    return true;
+}
+
+// The photograph as the screen needs it: the 1x file at ratio 1, else the 2x file, shrunk
+// smoothly to the screen's resolution below ratio 2.
+QImage PhotographForTheScreen() {
+    if (Ratio() == 1) return DecodeJpeg(BoardPhotographJpeg()).image;
+    return DecodeJpeg(BoardPhotographJpeg2x())
+        .image.scaled(Device(QSize(600, 536)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+struct Board : BoardWindow {
+    Board() {
+        form.resize(800, 700);
+        board->setGeometry(100, 50, 600, 536);
+        board->SetCenterOnForm(false);
+        board->SetPicture(
+            PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x()});
+    }
+};
+
+TEST(ScaledScreen, TheScreenHasTheRatioOfTheRun) {
+    EXPECT_EQ(Ratio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+}
+
+TEST(ScaledScreen, PhotographIsDecodedAtTheScreensResolution) {
+    const TGraphic photo(PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x()},
+                         Ratio());
+    EXPECT_EQ(photo.Width(), 600);
+    EXPECT_EQ(photo.Height(), 536);
+    const QImage shown = photo.ImageFor(Ratio());
+    EXPECT_EQ(shown.size(), Device(QSize(600, 536)));
+    EXPECT_EQ(shown.devicePixelRatio(), Ratio());
+    EXPECT_EQ(photo.ImageFor(1.1).size(), QSize(660, 590));
+    EXPECT_EQ(photo.ImageFor(3).size(), QSize(1200, 1072)) << "never more than the file holds";
+}
+
+TEST(ScaledScreen, BoardImageDrawsThePhotographPixelForPixel) {
+    Board window;
+    window.Show();
+    const QImage shot = window.board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.size(), Device(QSize(600, 536)));
+    EXPECT_TRUE(SameBytes(shot, PhotographForTheScreen()));
+}
+
+// Each image is the ring over the photograph's device pixels under the control, and the
+// screen shows it as it is.
+TEST(ScaledScreen, HighlightImagesHoldTheRingOverTheDevicePixels) {
+    Board window;
+    const QRect places[] = {{31, 288, 56, 39},   {0, 192, 105, 89},  {0, 384, 105, 81},
+                            {0, 96, 105, 41},    {280, 0, 265, 41},  {309, 229, 269, 47},
+                            {184, 312, 361, 73}, {184, 456, 361, 73}};
+    QList<TBoardHighlight*> highlights;
+    for (const QRect& place : places)
+        highlights.append(
+            window.Add(QString::number(place.x() * 1000 + place.y()), htSettings, place));
+    window.Show();
+    const QImage photo = PhotographForTheScreen();
+    for (TBoardHighlight* highlight : highlights) {
+        const QRect place = highlight->geometry();
+        SCOPED_TRACE(QString("%1,%2").arg(place.x()).arg(place.y()).toStdString());
+        ASSERT_TRUE(highlight->ImagesBuilt());
+        const QImage& normal = highlight->NormalImage();
+        EXPECT_EQ(normal.size(), Device(place.size()));
+        EXPECT_EQ(normal.devicePixelRatio(), Ratio());
+        const QRect under(QPoint(Device(place.x()), Device(place.y())), normal.size());
+        QImage expected = photo.copy(under);
+        RenderRing(expected, expected.width() - 1, expected.height() - 1, clYellow, 0.5f, false);
+        EXPECT_TRUE(SameBytes(normal, expected));
+        EXPECT_TRUE(
+            SameBytes(highlight->grab().toImage().convertToFormat(QImage::Format_RGB32), normal));
+    }
+}
+
+// Pixels of the form's picture that differ, outside the ellipses of the highlights (each grown by
+// a pixel): where the snapshot under a control and the board around it would not meet.
+int SeamPixels(const QImage& with, const QImage& without, const QList<TBoardHighlight*>& rings,
+               QWidget* form) {
+    int seams = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            const QPointF at((x + 0.5) / Ratio(), (y + 0.5) / Ratio());
+            bool inside = false;
+            for (const TBoardHighlight* ring : rings) {
+                const QRectF r =
+                    QRectF(ring->mapTo(form, QPoint(0, 0)), ring->size()).adjusted(-1, -1, 1, 1);
+                const double dx = (at.x() - r.center().x()) / (r.width() / 2);
+                const double dy = (at.y() - r.center().y()) / (r.height() / 2);
+                inside = inside || dx * dx + dy * dy < 1;
+            }
+            if (!inside) ++seams;
+        }
+    }
+    return seams;
+}
+
+TEST(ScaledScreen, TheRingsMeetThePhotographWithoutASeam) {
+    for (const int shift : {0, 1, 2, 3}) {
+        SCOPED_TRACE(shift);
+        Board window;
+        window.board->move(100 + shift, 50 + shift);
+        const QRect places[] = {{31, 288, 56, 39}, {309, 229, 269, 47}, {184, 312, 361, 73}};
+        QList<TBoardHighlight*> rings;
+        for (const QRect& place : places)
+            rings.append(window.Add(QString::number(place.x()), htSettings, place));
+        window.Show();
+        const QImage with = window.form.grab().toImage();
+        for (TBoardHighlight* ring : rings) ring->hide();
+        const QImage without = window.form.grab().toImage();
+        EXPECT_EQ(SeamPixels(with, without, rings, &window.form), 0);
+    }
+}
+
+TEST(ScaledScreen, JumperIsDrawnAtTheScreensResolution) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* jumper = new TThreeJumper(&window);
+    jumper->move(20, 20);
+    jumper->SetJumperState(jsRight);
+    window.show();
+    const QImage screen = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& view = jumper->ViewBitmap();
+    ASSERT_EQ(view.size(), Device(QSize(43, 18)));
+    EXPECT_EQ(view.devicePixelRatio(), Ratio());
+    // Colours at the middle of the control's pixels, in device pixels.
+    const auto at = [&](double x, double y) {
+        return view.pixel(int((x + 0.5) * Ratio()), int((y + 0.5) * Ratio()));
+    };
+    for (const int centre : {10, 21, 33}) EXPECT_EQ(at(centre, 9), qRgb(255, 255, 0)) << centre;
+    EXPECT_EQ(at(40, 9), qRgb(128, 0, 0)) << "the shunt over the last pair";
+    EXPECT_EQ(at(5, 9), qRgb(128, 128, 128)) << "the bare base under the first pin";
+    EXPECT_EQ(at(1, 9), qRgb(0, 0, 0)) << "the base's outline, one pixel of the control wide";
+    EXPECT_EQ(at(2, 9), qRgb(128, 128, 128));
+    EXPECT_EQ(at(15, 9), qRgb(0, 0, 0)) << "the shunt's outline";
+    EXPECT_EQ(at(16, 9), qRgb(128, 0, 0));
+    EXPECT_TRUE(SameBytes(screen, view)) << "one block copy";
+}
+
+TEST(ScaledScreen, PolarityPictureComesFromItsDoubleSizeFile) {
+    TImage image;
+    image.SetAutoSize(true);
+    image.SetPicture(PictureData{"TBitmap", JackPolarityBitmap(), JackPolarityBitmap2x()});
+    EXPECT_EQ(image.size(), QSize(112, 48));
+    EXPECT_EQ(image.pixmap().size(), Device(QSize(112, 48)));
+    EXPECT_EQ(image.pixmap().devicePixelRatio(), Ratio());
+}
+
+}  // namespace
