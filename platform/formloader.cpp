@@ -37,7 +37,7 @@ public:
     Loader(TForm* form, const Form& description) : form_(form), description_(description) {}
 
     void Run(const ComponentClasses& classes) {
-        if (!IsExactClass(form_, description_.className.toLatin1().constData()))
+        if (!IsExactClassNamed(form_, description_.className))
             Fail("Form class " + description_.className + " does not match");
         form_->setObjectName(description_.name);
         for (const Setting& setting : description_.settings) Apply(form_, setting);

@@ -97,7 +97,7 @@ TPopupForm* TBoardHighlight::MakePopup() {
 
     const QWidget* reference = parentWidget();
     int dx = 0, dy = 0;
-    if (IsExactClass(reference, "TBoardImage")) {
+    if (IsExactClass<TBoardImage>(reference)) {
         const auto* board = static_cast<const TBoardImage*>(reference);
         dx = board->DesignLeft() - panelLeft;
         dy = board->DesignTop() - panelTop;
