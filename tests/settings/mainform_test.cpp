@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "eventloop.h"
 #include "helpform.h"
 #include "offscreen.h"
 #include "popupform.h"
