@@ -39,4 +39,9 @@ bool DriverAvailable() {
     return available;
 }
 
+std::int32_t InstalledCards() {
+    BindDriverLibrary();
+    return available ? GetNumCards() : 0;
+}
+
 }  // namespace LLBXWDM

@@ -88,4 +88,8 @@ void BindDriverLibrary();
 // True once every entry point has been found; only then may an entry point be called.
 bool DriverAvailable();
 
+// Binds the library as BindDriverLibrary does and answers GetNumCards; 0 while it is not
+// available.
+std::int32_t InstalledCards();
+
 }  // namespace LLBXWDM

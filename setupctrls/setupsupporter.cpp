@@ -12,7 +12,6 @@
 #include "errors.h"
 #include "form.h"
 #include "idle.h"
-#include "llbxwdm.h"
 #include "menu.h"
 #include "messagebox.h"
 #include "supporttexts.h"
@@ -115,8 +114,7 @@ bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& card
             [this, button = pciForm_->CloseButton()] { CloseButtonClick(button); });
     pciForm_->show();
 
-    LLBXWDM::BindDriverLibrary();
-    const int count = LLBXWDM::DriverAvailable() ? LLBXWDM::GetNumCards() : 0;
+    const int count = cardSource_ ? cardSource_() : 0;
     QPlainTextEdit* memo = pciForm_->PCIMemo();
     bool found = false;
     if (count > 0) {

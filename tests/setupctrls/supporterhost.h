@@ -27,6 +27,7 @@ struct HostForm : TForm {
             SetMenu(menu);
         }
         sup = new TSetupSupporter(this);
+        sup->SetCardSource([] { return 0; });  // the same on every machine, driver or not
         sup->SetCompanyName(QStringLiteral("BREXO"));
         sup->SetCardNameA(QStringLiteral("USB-TR16-LX"));
         sup->SetCardNameB(QStringLiteral("USB-TR16-LX"));
