@@ -63,7 +63,10 @@ public:
     Controls::TWindowState WindowState() const { return windowState_; }
     void SetWindowState(Controls::TWindowState state) { windowState_ = state; }
     Controls::TAlign Align() const { return align_; }
-    void SetAlign(Controls::TAlign align) { align_ = align; }
+    // A window so aligned is laid against the edges of its screen's work area (alClient: over
+    // all of it), now and each time it is shown; a form inside another control aligns as any
+    // control does.
+    void SetAlign(Controls::TAlign align);
 
     TNotifyEvent OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
@@ -98,6 +101,7 @@ private:
     // The window manager tells the frame's size only once the window is shown: outer sizes
     // asked for before then are applied again when it does.
     void ApplyOuterSizes();
+    void AlignToWorkArea();
 
     QVBoxLayout* layout_;
     QWidget* client_;

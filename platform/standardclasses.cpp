@@ -3,6 +3,7 @@
 #include "formloader.h"
 #include "menu.h"
 #include "stdctrls.h"
+#include "timer.h"
 
 void RegisterStandardClasses(ComponentClasses& classes) {
     classes.Register<TMainMenu>();
@@ -10,4 +11,5 @@ void RegisterStandardClasses(ComponentClasses& classes) {
     classes.Register<TLabel>();
     classes.Register<TImage>();
     classes.Register<TRadioButton>();
+    classes.Register<TTimer>();
 }
