@@ -1,6 +1,26 @@
 #include "picture.h"
 
+#include <QPainter>
+
 #include "jpegdecoder.h"
+
+void TGraphic::Draw(QPainter& painter, const QRect& target) const {
+    if (!transparent_ || image_.isNull()) {
+        painter.drawImage(target, image_);
+        return;
+    }
+    if (withoutTransparentColour_.isNull()) {
+        const QRgb transparentColour = image_.pixel(0, image_.height() - 1) | 0xFF000000u;
+        QImage image = image_.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                row[x] = (row[x] | 0xFF000000u) == transparentColour ? 0 : row[x] | 0xFF000000u;
+        }
+        withoutTransparentColour_ = image;
+    }
+    painter.drawImage(target, withoutTransparentColour_);
+}
 
 void TPicture::Load(const PictureData& data) {
     QString error;

@@ -8,6 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
+class QPainter;
+class QRect;
+
 // One picture of any kind the platform reads: a JPEG image ("TJPEGImage") or a Windows bitmap
 // ("TBitmap"), decoded once to 32-bit pixels.
 class TGraphic {
@@ -21,6 +24,10 @@ public:
     int Height() const { return image_.height(); }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent) { transparent_ = transparent; }
+    // Draws the graphic stretched into the rectangle. A transparent graphic leaves out every
+    // pixel of its transparent colour, the colour of its bottom-left pixel, so that what lies
+    // under it shows there.
+    void Draw(QPainter& painter, const QRect& target) const;
     // Pictures here are true colour: they carry no palette to realise.
     bool HasPalette() const { return false; }
     bool PaletteModified() const { return false; }
@@ -30,6 +37,7 @@ private:
     QString className_;
     QImage image_;
     bool transparent_ = false;
+    mutable QImage withoutTransparentColour_;  // made at the first transparent draw
 };
 
 // What a description stores for a picture: its graphic class and the bytes of its file.

@@ -147,7 +147,7 @@ void TBoardImage::paintEvent(QPaintEvent*) {
     } restore{drawing_, wasDrawing};
     if (const TGraphic* graphic = picture_.Graphic()) {
         QPainter painter(this);
-        painter.drawImage(PictureRect(), graphic->Image());
+        graphic->Draw(painter, PictureRect());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "align.h"
 #include "controltypes.h"
 #include "menu.h"
 #include "picture.h"
@@ -39,7 +40,11 @@ public:
     bool Scale() const { return scale_; }
     void SetScale(bool value);
     Controls::TAlign Align() const { return align_; }
-    void SetAlign(Controls::TAlign align) { align_ = align; }
+    // Also lays the control out as the platform aligns every control.
+    void SetAlign(Controls::TAlign align) {
+        align_ = align;
+        SetControlAlign(this, align);
+    }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
     bool Center() const { return center_; }
