@@ -4,39 +4,9 @@
 
 namespace LLBXWDM {
 
-TGetNumCards GetNumCards = nullptr;
-TQueryCardInfo QueryCardInfo = nullptr;
-TQueryBARBase QueryBARBase = nullptr;
-TCardRequest WaitForIRQ = nullptr;
-TCOSWaitForIRQ COSWaitForIRQ = nullptr;
-TCardRequest WDGHandleIRQ = nullptr;
-TCardRequest AbortRequest = nullptr;
-TCardRequest CloseCard = nullptr;
-TCardRequest WDGInit = nullptr;
-TWDGSetTime WDGSetTimeout = nullptr;
-TWDGSetTime WDGSetResetDuration = nullptr;
-TCardRequest WDGPet = nullptr;
-TWDGReadTemp WDGReadTemp = nullptr;
-TWDGReadStatus WDGReadStatus = nullptr;
-TCardRequest WDGStart = nullptr;
-TCardRequest WDGStop = nullptr;
-TEmergencyReboot EmergencyReboot = nullptr;
-TInPortB InPortB = nullptr;
-TOutPortB OutPortB = nullptr;
-TInPort InPort = nullptr;
-TOutPort OutPort = nullptr;
-TInPortL InPortL = nullptr;
-TOutPortL OutPortL = nullptr;
-TInPortDWord InPortDWord = nullptr;
-TOutPortDWord OutPortDWord = nullptr;
-TRelInPortB RelInPortB = nullptr;
-TRelOutPortB RelOutPortB = nullptr;
-TRelInPort RelInPort = nullptr;
-TRelOutPort RelOutPort = nullptr;
-TRelInPortL RelInPortL = nullptr;
-TRelOutPortL RelOutPortL = nullptr;
-TRelInPortDWord RelInPortDWord = nullptr;
-TRelOutPortDWord RelOutPortDWord = nullptr;
+#define LLBXWDM_DEFINE_SLOT(Type, Name) Type Name = nullptr;
+LLBXWDM_ENTRY_POINTS(LLBXWDM_DEFINE_SLOT)
+#undef LLBXWDM_DEFINE_SLOT
 
 namespace {
 
@@ -57,45 +27,21 @@ void BindDriverLibrary() {
     void* library = dlopen("BXWDM.dll", RTLD_NOW | RTLD_LOCAL);
     if (!library) return;
 
-    int found = 0;
-    found += Lookup(library, "GetNumCards", GetNumCards);
-    found += Lookup(library, "QueryCardInfo", QueryCardInfo);
-    found += Lookup(library, "QueryBARBase", QueryBARBase);
-    found += Lookup(library, "WaitForIRQ", WaitForIRQ);
-    found += Lookup(library, "COSWaitForIRQ", COSWaitForIRQ);
-    found += Lookup(library, "WDGHandleIRQ", WDGHandleIRQ);
-    found += Lookup(library, "AbortRequest", AbortRequest);
-    found += Lookup(library, "CloseCard", CloseCard);
-    found += Lookup(library, "WDGInit", WDGInit);
-    found += Lookup(library, "WDGSetTimeout", WDGSetTimeout);
-    found += Lookup(library, "WDGSetResetDuration", WDGSetResetDuration);
-    found += Lookup(library, "WDGPet", WDGPet);
-    found += Lookup(library, "WDGReadTemp", WDGReadTemp);
-    found += Lookup(library, "WDGReadStatus", WDGReadStatus);
-    found += Lookup(library, "WDGStart", WDGStart);
-    found += Lookup(library, "WDGStop", WDGStop);
-    found += Lookup(library, "EmergencyReboot", EmergencyReboot);
-    found += Lookup(library, "InPortB", InPortB);
-    found += Lookup(library, "OutPortB", OutPortB);
-    found += Lookup(library, "InPort", InPort);
-    found += Lookup(library, "OutPort", OutPort);
-    found += Lookup(library, "InPortL", InPortL);
-    found += Lookup(library, "OutPortL", OutPortL);
-    found += Lookup(library, "InPortDWord", InPortDWord);
-    found += Lookup(library, "OutPortDWord", OutPortDWord);
-    found += Lookup(library, "RelInPortB", RelInPortB);
-    found += Lookup(library, "RelOutPortB", RelOutPortB);
-    found += Lookup(library, "RelInPort", RelInPort);
-    found += Lookup(library, "RelOutPort", RelOutPort);
-    found += Lookup(library, "RelInPortL", RelInPortL);
-    found += Lookup(library, "RelOutPortL", RelOutPortL);
-    found += Lookup(library, "RelInPortDWord", RelInPortDWord);
-    found += Lookup(library, "RelOutPortDWord", RelOutPortDWord);
-    available = found == kDriverEntryPoints;
+    // Every name is looked up even after one is missing, so the slots show all that was found.
+    bool all = true;
+#define LLBXWDM_BIND_SLOT(Type, Name) all &= Lookup(library, #Name, Name);
+    LLBXWDM_ENTRY_POINTS(LLBXWDM_BIND_SLOT)
+#undef LLBXWDM_BIND_SLOT
+    available = all;
 }
 
 bool DriverAvailable() {
     return available;
+}
+
+std::int32_t InstalledCards() {
+    BindDriverLibrary();
+    return available ? GetNumCards() : 0;
 }
 
 }  // namespace LLBXWDM

@@ -39,42 +39,46 @@ using TRelOutPortL = void (*)(std::int32_t card, std::uint32_t offset, std::int3
 using TRelInPortDWord = std::uint32_t (*)(std::int32_t card, std::uint32_t offset);
 using TRelOutPortDWord = void (*)(std::int32_t card, std::uint32_t offset, std::uint32_t value);
 
-// The entry points, in the order in which they are looked up; null until bound.
-extern TGetNumCards GetNumCards;
-extern TQueryCardInfo QueryCardInfo;
-extern TQueryBARBase QueryBARBase;
-extern TCardRequest WaitForIRQ;
-extern TCOSWaitForIRQ COSWaitForIRQ;
-extern TCardRequest WDGHandleIRQ;
-extern TCardRequest AbortRequest;
-extern TCardRequest CloseCard;
-extern TCardRequest WDGInit;
-extern TWDGSetTime WDGSetTimeout;
-extern TWDGSetTime WDGSetResetDuration;
-extern TCardRequest WDGPet;
-extern TWDGReadTemp WDGReadTemp;
-extern TWDGReadStatus WDGReadStatus;
-extern TCardRequest WDGStart;
-extern TCardRequest WDGStop;
-extern TEmergencyReboot EmergencyReboot;
-extern TInPortB InPortB;
-extern TOutPortB OutPortB;
-extern TInPort InPort;
-extern TOutPort OutPort;
-extern TInPortL InPortL;
-extern TOutPortL OutPortL;
-extern TInPortDWord InPortDWord;
-extern TOutPortDWord OutPortDWord;
-extern TRelInPortB RelInPortB;
-extern TRelOutPortB RelOutPortB;
-extern TRelInPort RelInPort;
-extern TRelOutPort RelOutPort;
-extern TRelInPortL RelInPortL;
-extern TRelOutPortL RelOutPortL;
-extern TRelInPortDWord RelInPortDWord;
-extern TRelOutPortDWord RelOutPortDWord;
+// Every entry point as X(type, name), in the order in which they are looked up.
+#define LLBXWDM_ENTRY_POINTS(X)          \
+    X(TGetNumCards, GetNumCards)         \
+    X(TQueryCardInfo, QueryCardInfo)     \
+    X(TQueryBARBase, QueryBARBase)       \
+    X(TCardRequest, WaitForIRQ)          \
+    X(TCOSWaitForIRQ, COSWaitForIRQ)     \
+    X(TCardRequest, WDGHandleIRQ)        \
+    X(TCardRequest, AbortRequest)        \
+    X(TCardRequest, CloseCard)           \
+    X(TCardRequest, WDGInit)             \
+    X(TWDGSetTime, WDGSetTimeout)        \
+    X(TWDGSetTime, WDGSetResetDuration)  \
+    X(TCardRequest, WDGPet)              \
+    X(TWDGReadTemp, WDGReadTemp)         \
+    X(TWDGReadStatus, WDGReadStatus)     \
+    X(TCardRequest, WDGStart)            \
+    X(TCardRequest, WDGStop)             \
+    X(TEmergencyReboot, EmergencyReboot) \
+    X(TInPortB, InPortB)                 \
+    X(TOutPortB, OutPortB)               \
+    X(TInPort, InPort)                   \
+    X(TOutPort, OutPort)                 \
+    X(TInPortL, InPortL)                 \
+    X(TOutPortL, OutPortL)               \
+    X(TInPortDWord, InPortDWord)         \
+    X(TOutPortDWord, OutPortDWord)       \
+    X(TRelInPortB, RelInPortB)           \
+    X(TRelOutPortB, RelOutPortB)         \
+    X(TRelInPort, RelInPort)             \
+    X(TRelOutPort, RelOutPort)           \
+    X(TRelInPortL, RelInPortL)           \
+    X(TRelOutPortL, RelOutPortL)         \
+    X(TRelInPortDWord, RelInPortDWord)   \
+    X(TRelOutPortDWord, RelOutPortDWord)
 
-constexpr int kDriverEntryPoints = 33;
+// The entry points; null until bound.
+#define LLBXWDM_DECLARE_SLOT(Type, Name) extern Type Name;
+LLBXWDM_ENTRY_POINTS(LLBXWDM_DECLARE_SLOT)
+#undef LLBXWDM_DECLARE_SLOT
 
 // Loads "BXWDM.dll" through the loader's usual search and looks up every entry point, unless
 // the library is already bound. After a failed attempt the next call starts again: it loads the
@@ -83,5 +87,9 @@ void BindDriverLibrary();
 
 // True once every entry point has been found; only then may an entry point be called.
 bool DriverAvailable();
+
+// Binds the library as BindDriverLibrary does and answers GetNumCards; 0 while it is not
+// available.
+std::int32_t InstalledCards();
 
 }  // namespace LLBXWDM

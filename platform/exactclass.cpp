@@ -1,8 +1,13 @@
 #include "exactclass.h"
 
-#include <QByteArray>
 #include <QObject>
+#include <QString>
 
-bool IsExactClass(const QObject* object, const char* className) {
-    return object && qstricmp(object->metaObject()->className(), className) == 0;
+bool IsExactClass(const QObject* object, const QMetaObject& exactClass) {
+    return object && object->metaObject() == &exactClass;
+}
+
+bool IsExactClassNamed(const QObject* object, const QString& className) {
+    return object && className.compare(QLatin1String(object->metaObject()->className()),
+                                       Qt::CaseInsensitive) == 0;
 }

@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "align.h"
 #include "guarded.h"
 #include "menu.h"
 #include "windowgeometry.h"
@@ -188,7 +190,48 @@ void TForm::DoCreate() {
     if (onCreate_) onCreate_(this);
 }
 
+void TForm::SetAlign(Controls::TAlign align) {
+    align_ = align;
+    if (!isWindow())
+        SetControlAlign(this, align);
+    else if (isVisible())
+        AlignToWorkArea();
+}
+
+void TForm::AlignToWorkArea() {
+    const QScreen* screen = this->screen();
+    if (align_ == Controls::alNone || !isWindow() || !screen) return;
+    // A maximised window already covers the work area; its own place and size stay what the
+    // window is restored to.
+    if (windowState_ == Controls::wsMaximized) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer(Width(), Height());
+    QRect placed;
+    switch (align_) {
+        case Controls::alTop:
+            placed = QRect(area.left(), area.top(), area.width(), outer.height());
+            break;
+        case Controls::alBottom:
+            placed = QRect(area.left(), area.bottom() + 1 - outer.height(), area.width(),
+                           outer.height());
+            break;
+        case Controls::alLeft:
+            placed = QRect(area.left(), area.top(), outer.width(), area.height());
+            break;
+        case Controls::alRight:
+            placed =
+                QRect(area.right() + 1 - outer.width(), area.top(), outer.width(), area.height());
+            break;
+        default:
+            placed = area;
+            break;
+    }
+    MoveTo(placed.topLeft());
+    SetOuterSize(placed.size());
+}
+
 void TForm::Show() {
+    AlignToWorkArea();
     if (windowState_ == Controls::wsMaximized)
         showMaximized();
     else

@@ -67,7 +67,11 @@ public:
     Controls::TWindowState WindowState() const { return windowState_; }
     void SetWindowState(Controls::TWindowState state) { windowState_ = state; }
     Controls::TAlign Align() const { return align_; }
-    void SetAlign(Controls::TAlign align) { align_ = align; }
+    // A window so aligned is laid against the edges of its screen's work area (alClient: over
+    // all of it) each time it is shown in the normal state; a maximised window covers the work
+    // area already and keeps its own place and size to be restored to. A form inside another
+    // control aligns as any control does.
+    void SetAlign(Controls::TAlign align);
 
     TNotifyEvent OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
@@ -104,6 +108,7 @@ private:
     void ApplyOuterSizes();
     // Moves a window that the window manager placed elsewhere back to the place asked for.
     void KeepPlace();
+    void AlignToWorkArea();
 
     QVBoxLayout* layout_;
     QWidget* client_;

@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "components.h"
+#include "controlproperties.h"
 #include "controltypes.h"
 #include "exactclass.h"
 #include "form.h"
@@ -14,6 +15,8 @@
 #include "picture.h"
 
 using namespace Description;
+using Controls::TMouseButton;
+using Controls::TShiftState;
 
 QObject* ComponentClasses::Create(const QString& className) const {
     const auto factory = factories_.find(className.toLatin1().toLower());
@@ -37,7 +40,7 @@ public:
     Loader(TForm* form, const Form& description) : form_(form), description_(description) {}
 
     void Run(const ComponentClasses& classes) {
-        if (!IsExactClass(form_, description_.className.toLatin1().constData()))
+        if (!IsExactClassNamed(form_, description_.className))
             Fail("Form class " + description_.className + " does not match");
         form_->setObjectName(description_.name);
         for (const Setting& setting : description_.settings) Apply(form_, setting);
@@ -100,17 +103,46 @@ private:
         }
     }
 
+    // The type of the property: the class's own, else the platform's for every control.
+    static QMetaType PropertyType(const QObject* target, const QByteArray& property) {
+        const int index = target->metaObject()->indexOfProperty(property.constData());
+        if (index >= 0) return target->metaObject()->property(index).metaType();
+        return qobject_cast<const QWidget*>(target) ? ControlPropertyType(property) : QMetaType();
+    }
+
+    // An event handler names a method of the form whose parameters match the event.
     QVariant Value(const QObject* target, const Setting& setting) const {
         if (setting.value.metaType() != QMetaType::fromType<Handler>()) return setting.value;
+        const QMetaType type = PropertyType(target, setting.property);
+        const char* parameters = "(QObject*)";
+        if (type == QMetaType::fromType<TMouseEvent>())
+            parameters = "(QObject*,Controls::TMouseButton,Controls::TShiftState,int,int)";
+        else if (type == QMetaType::fromType<TMouseMoveEvent>())
+            parameters = "(QObject*,Controls::TShiftState,int,int)";
         const QString method = setting.value.value<Handler>().method;
         const QMetaObject* meta = form_->metaObject();
         const int index = meta->indexOfMethod(QMetaObject::normalizedSignature(
-            (method + QStringLiteral("(QObject*)")).toLatin1().constData()));
+            (method + QLatin1String(parameters)).toLatin1().constData()));
         if (index < 0)
             Fail("Method " + method + " for " + NameOf(target) + "." +
                  QString::fromLatin1(setting.property) + " not found in " + NameOf(form_));
         const QMetaMethod handler = meta->method(index);
         TForm* form = form_;
+        if (type == QMetaType::fromType<TMouseEvent>())
+            return QVariant::fromValue(TMouseEvent([form, handler](
+                                                       QObject* sender, TMouseButton button,
+                                                       TShiftState shift, int x, int y) {
+                handler.invoke(form, Qt::DirectConnection, Q_ARG(QObject*, sender),
+                               Q_ARG(Controls::TMouseButton, button),
+                               Q_ARG(Controls::TShiftState, shift), Q_ARG(int, x), Q_ARG(int, y));
+            }));
+        if (type == QMetaType::fromType<TMouseMoveEvent>())
+            return QVariant::fromValue(
+                TMouseMoveEvent([form, handler](QObject* sender, TShiftState shift, int x, int y) {
+                    handler.invoke(form, Qt::DirectConnection, Q_ARG(QObject*, sender),
+                                   Q_ARG(Controls::TShiftState, shift), Q_ARG(int, x),
+                                   Q_ARG(int, y));
+                }));
         return QVariant::fromValue(TNotifyEvent([form, handler](QObject* sender) {
             handler.invoke(form, Qt::DirectConnection, Q_ARG(QObject*, sender));
         }));
@@ -120,56 +152,25 @@ private:
         const QString where = NameOf(target) + "." + QString::fromLatin1(property);
         const int index = target->metaObject()->indexOfProperty(property.constData());
         if (index < 0) {
-            if (WriteControlProperty(target, property, value)) return;
-            Fail("Property " + where + " does not exist");
+            auto* control = qobject_cast<QWidget*>(target);
+            if (!control || !ControlPropertyType(property).isValid())
+                Fail("Property " + where + " does not exist");
+            if (!WriteControlProperty(control, property, ControlValue(value)))
+                Fail("Invalid value for " + where);
+            return;
         }
         const QMetaProperty meta = target->metaObject()->property(index);
         if (!meta.isWritable()) Fail("Property " + where + " is read-only");
         if (!meta.write(target, value)) Fail("Invalid value for " + where);
     }
 
-    // Position, size and font are every control's, whatever its class.
-    static bool WriteControlProperty(QObject* target, const QByteArray& property,
-                                     const QVariant& value) {
-        auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget) return false;
-        const int n = value.toInt();
-        if (property == "Left") {
-            widget->move(n, widget->y());
-        } else if (property == "Top") {
-            widget->move(widget->x(), n);
-        } else if (property == "Width") {
-            widget->resize(n, widget->height());
-        } else if (property == "Height") {
-            widget->resize(widget->width(), n);
-        } else if (property == "TabOrder") {
-            SetTabOrder(widget, n);
-        } else if (property == "TabStop") {
-            widget->setFocusPolicy(value.toBool()
-                                       ? Qt::FocusPolicy(widget->focusPolicy() | Qt::TabFocus)
-                                       : Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
-        } else if (property == "Font" && value.metaType() == QMetaType::fromType<Font>()) {
-            const Font font = value.value<Font>();
-            QFont qfont(font.name);
-            qfont.setPixelSize(qAbs(font.height));
-            widget->setFont(qfont);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    // Tab order is kept per parent: the siblings with a number are chained in its order.
-    static void SetTabOrder(QWidget* widget, int order) {
-        widget->setProperty("_tabOrder", order);
-        QList<QWidget*> ordered;
-        for (QWidget* sibling :
-             widget->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (sibling->property("_tabOrder").isValid()) ordered.append(sibling);
-        std::stable_sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) {
-            return a->property("_tabOrder").toInt() < b->property("_tabOrder").toInt();
-        });
-        for (int i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+    // A description gives a font by name and character height.
+    static QVariant ControlValue(const QVariant& value) {
+        if (value.metaType() != QMetaType::fromType<Font>()) return value;
+        const Font font = value.value<Font>();
+        QFont qfont(font.name);
+        qfont.setPixelSize(qAbs(font.height));
+        return qfont;
     }
 
     void Resolve(QObject* target, const Setting& setting) {
@@ -182,9 +183,7 @@ private:
     }
 
     void SetReference(QObject* target, const QByteArray& property, QObject* referenced) {
-        const int index = target->metaObject()->indexOfProperty(property.constData());
-        const QMetaObject* needed =
-            index < 0 ? nullptr : target->metaObject()->property(index).metaType().metaObject();
+        const QMetaObject* needed = PropertyType(target, property).metaObject();
         if (needed && !referenced->metaObject()->inherits(needed))
             Fail(NameOf(referenced) + " is not of the class that " + NameOf(target) + "." +
                  QString::fromLatin1(property) + " needs");

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,26 @@ QImage TGraphic::DecodeDoubleSize(qreal ratio, QString* error) const {
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(scale);
     return image;
+}
+
+void TGraphic::Draw(QPainter& painter, const QRect& target, qreal ratio) const {
+    const QImage image = ImageFor(ratio);
+    if (!transparent_ || image.isNull()) {
+        painter.drawImage(target, image);
+        return;
+    }
+    if (withoutTransparentColour_.isNull() || transparentRatio_ != ratio) {
+        const QRgb transparentColour = image.pixel(0, image.height() - 1) | 0xFF000000u;
+        QImage cut = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < cut.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(cut.scanLine(y));
+            for (int x = 0; x < cut.width(); ++x)
+                row[x] = (row[x] | 0xFF000000u) == transparentColour ? 0 : row[x] | 0xFF000000u;
+        }
+        withoutTransparentColour_ = cut;
+        transparentRatio_ = ratio;
+    }
+    painter.drawImage(target, withoutTransparentColour_);
 }
 
 void TPicture::Load(const PictureData& data) {

@@ -9,6 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
+class QPainter;
+class QRect;
+
 // What a description stores for a picture: its graphic class and the bytes of its file; for
 // high-density screens also, where there is one, the file of the same picture at twice the
 // resolution.
@@ -44,6 +47,10 @@ public:
 
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent) { transparent_ = transparent; }
+    // Draws the graphic for a screen of this ratio (ImageFor) stretched into the rectangle. A
+    // transparent graphic leaves out every pixel of its transparent colour, the colour of its
+    // bottom-left pixel, so that what lies under it shows there.
+    void Draw(QPainter& painter, const QRect& target, qreal ratio) const;
     // Pictures here are true colour: they carry no palette to realise.
     bool HasPalette() const { return false; }
     bool PaletteModified() const { return false; }
@@ -58,6 +65,8 @@ private:
     mutable QImage deviceImage_;  // the last one ImageFor made, for deviceRatio_
     mutable qreal deviceRatio_ = 0;
     bool transparent_ = false;
+    mutable QImage withoutTransparentColour_;  // made at the first transparent draw
+    mutable qreal transparentRatio_ = 0;       // the ratio it was made for
 };
 
 // Holds at most one graphic and reports every change.

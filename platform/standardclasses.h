@@ -2,6 +2,6 @@
 
 class ComponentClasses;
 
-// Makes the platform's own components (menus, labels, pictures, buttons) known to description
-// loading by class name.
+// Makes the platform's own components (menus, popup menus, labels, pictures, buttons, the timer)
+// known to description loading by class name.
 void RegisterStandardClasses(ComponentClasses& classes);

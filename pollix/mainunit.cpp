@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "align.h"
 #include "components.h"
 
 using namespace Controls;
@@ -44,14 +45,14 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), readAll_(s
     setFont(font);
 
     MainLabel = CreateLabel(this, "MainLabel");
-    Pollix::SetAlign(MainLabel, alClient);
+    SetControlAlign(MainLabel, alClient);
 
     Label1 = CreateLabel(this, "Label1");
     Label1->resize(Label1->width(), 41);
-    Pollix::SetAlign(Label1, alTop);
+    SetControlAlign(Label1, alTop);
     Label1->SetCaption(QStringLiteral("USB-TR16-LX inputs shown below"));
 
-    PollTime = new Pollix::TTimer(this);
+    PollTime = new TTimer(this);
     PollTime->setObjectName(QStringLiteral("PollTime"));
     SetComponentOwner(PollTime, this);
     PollTime->SetInterval(100);

@@ -5,8 +5,8 @@
 
 #include "bxusb.h"
 #include "form.h"
-#include "pollixcontrols.h"
 #include "stdctrls.h"
+#include "timer.h"
 
 // The one call into the maker's USB device library: DIO_ReadAll(device selector, address of the
 // 16-bit input word) -> status, 0 on success. The window takes it as a parameter so that tests
@@ -26,7 +26,7 @@ public:
 
     // The window's components, in declaration order; the window owns them.
     TLabel* MainLabel;
-    Pollix::TTimer* PollTime;
+    TTimer* PollTime;
     TLabel* Label1;
 
 public slots:

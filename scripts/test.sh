@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and in a
-# build with AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or finding fails the run.
+# build with AddressSanitizer + UndefinedBehaviorSanitizer; between them, the clang build and the
+# formatting check. Any failure, finding or warning fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
@@ -19,6 +20,7 @@ run_suite() {
 }
 
 run_suite build
+bash "$here/scripts/check-clang.sh"
 run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 bash "$here/scripts/check-package.sh" build-package
 echo "All tests passed in both builds."

@@ -2,6 +2,7 @@
 
 #include "boardassets.h"
 #include "colors.h"
+#include "highlightareas.h"
 #include "picture.h"
 
 using namespace Description;
@@ -15,12 +16,15 @@ QVariant HandledBy(const char* method) {
     return QVariant::fromValue(Handler{QString::fromLatin1(method)});
 }
 
-Component Highlight(const char* name, int left, int top, int width, int height, const char* title,
-                    const char* panel, const char* type = nullptr) {
+Component Highlight(const char* name, const QRect& area, const char* title, const char* panel,
+                    const char* type = nullptr) {
     Component highlight{"TBoardHighlight",
                         name,
                         "BoardImage1",
-                        {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}}};
+                        {{"Left", area.left()},
+                         {"Top", area.top()},
+                         {"Width", area.width()},
+                         {"Height", area.height()}}};
     if (type) highlight.settings.append({"HighlightType", QString::fromLatin1(type)});
     highlight.settings.append({"RadioPanel", RefTo(panel)});
     highlight.settings.append({"Title", QString::fromUtf8(title)});
@@ -162,15 +166,17 @@ Description::Form BoardDescription() {
                                                       BoardPhotographJpeg2x()})},
           {"Stretch", true},
           {"accessibleName", "USB-TR16-LX board"}}},
-        Highlight("PowerHighlightSel", 31, 288, 56, 39, "External Power", "PowerPanel"),
-        Highlight("USBHighlight", 0, 192, 105, 89, "&USB Connector", "USBPanel", "htOptions"),
-        Highlight("PowerHighlightJack", 0, 384, 105, 81, "External Power", "PowerPanel"),
-        Highlight("LedHighlight", 0, 96, 105, 41, "LED", "LEDPanel", "htOptions"),
-        Highlight("InputHighlight0", 280, 0, 265, 41, "Input Header", "InputPanel", "htOptions"),
-        Highlight("FilterHighlight", 309, 229, 269, 47, "Filter Jumpers", "FilterPanel"),
-        Highlight("InputHighlight1", 184, 312, 361, 73, "Input Header", "InputPanel", "htOptions"),
-        Highlight("InputHighlight", 184, 456, 361, 73, "Input Header", "InputPanel", "htOptions"),
-
+        Highlight("PowerHighlightSel", board::kPowerJumperArea, "External Power", "PowerPanel"),
+        Highlight("USBHighlight", board::kUsbSocketArea, "&USB Connector", "USBPanel", "htOptions"),
+        Highlight("PowerHighlightJack", board::kPowerJackArea, "External Power", "PowerPanel"),
+        Highlight("LedHighlight", board::kLedArea, "LED", "LEDPanel", "htOptions"),
+        Highlight("InputHighlight0", board::kPinHeaderArea, "Input Header", "InputPanel",
+                  "htOptions"),
+        Highlight("FilterHighlight", board::kFilterJumpersArea, "Filter Jumpers", "FilterPanel"),
+        Highlight("InputHighlight1", board::kUpperTerminalsArea, "Input Header", "InputPanel",
+                  "htOptions"),
+        Highlight("InputHighlight", board::kLowerTerminalsArea, "Input Header", "InputPanel",
+                  "htOptions"),
     };
     form.components.append(QList<Component>(std::begin(panels), std::end(panels)));
     form.components += {

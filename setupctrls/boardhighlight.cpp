@@ -71,11 +71,11 @@ void TBoardHighlight::SetTitle(const QString& title) {
 }
 
 bool TBoardHighlight::OnBoardImage() const {
-    return IsExactClass(parentWidget(), "TBoardImage");
+    return IsExactClass<TBoardImage>(parentWidget());
 }
 
 bool TBoardHighlight::IsGroupMember(const QObject* child) const {
-    if (!IsExactClass(child, "TBoardHighlight")) return false;
+    if (!IsExactClass<TBoardHighlight>(child)) return false;
     const auto* other = static_cast<const TBoardHighlight*>(child);
     return other->title_ == title_ && other->highlightType_ == highlightType_;
 }
@@ -175,7 +175,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
     if (panel == radioPanel_) return;
     if (panel && parentWidget()) {
         for (QObject* child : parentWidget()->children()) {
-            if (child == this || !IsExactClass(child, "TBoardHighlight")) continue;
+            if (child == this || !IsExactClass<TBoardHighlight>(child)) continue;
             const auto* other = static_cast<const TBoardHighlight*>(child);
             if (other->radioPanel_ == panel && !IsGroupMember(other)) return;
         }

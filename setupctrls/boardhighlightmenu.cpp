@@ -101,7 +101,7 @@ void TBoardHighlight::BuildMenuEntry() {
 }
 
 void TBoardHighlight::MenuClick(QObject* sender) {
-    if (IsExactClass(sender, "TMenuItem") && static_cast<TMenuItem*>(sender)->Checked()) {
+    if (IsExactClass<TMenuItem>(sender) && static_cast<TMenuItem*>(sender)->Checked()) {
         if (popup_) {
             popup_->Close();
             return;

@@ -36,7 +36,7 @@ void TBoardHighlight::ShowPopup() {
 
     const QWidget* reference = parentWidget();
     std::optional<QPoint> designPlace;
-    if (IsExactClass(reference, "TBoardImage")) {
+    if (IsExactClass<TBoardImage>(reference)) {
         const auto* board = static_cast<const TBoardImage*>(reference);
         designPlace = QPoint(board->DesignLeft(), board->DesignTop());
     }

@@ -151,7 +151,7 @@ void TBoardImage::paintEvent(QPaintEvent*) {
         QPainter painter(this);
         // On a high-density screen the picture comes from its double-size file, already at
         // the screen's resolution: the stretch to PictureRect is then one to one.
-        painter.drawImage(PictureRect(), graphic->ImageFor(PaintRatio(painter)));
+        graphic->Draw(painter, PictureRect(), PaintRatio(painter));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "align.h"
 #include "boardhighlight.h"
 #include "controltypes.h"
 #include "menu.h"
@@ -38,7 +39,11 @@ public:
     bool Scale() const { return scale_; }
     void SetScale(bool value);
     Controls::TAlign Align() const { return align_; }
-    void SetAlign(Controls::TAlign align) { align_ = align; }
+    // Also lays the control out as the platform aligns every control.
+    void SetAlign(Controls::TAlign align) {
+        align_ = align;
+        SetControlAlign(this, align);
+    }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
     bool Center() const { return center_; }

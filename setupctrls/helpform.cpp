@@ -16,6 +16,13 @@
 #include "windowgeometry.h"
 #include "windowmessage.h"
 
+namespace {
+// The screen the help window's size was designed for. On a screen larger in both directions
+// it grows by the smaller of the two ratios; otherwise it keeps its designed size.
+constexpr double kBaseScreenWidth = 800;
+constexpr double kBaseScreenHeight = 450;
+}  // namespace
+
 THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     : TForm(mainWindow, kSupportWindowFlags), mainWindow_(mainWindow) {
     SetUpSupportWindow(this, mainWindow, QStringLiteral("HelpForm"),
@@ -65,7 +72,7 @@ void THelpForm::ScaleToScreen() {
     double factor = 1.0;
     if (screen) {
         const QSize size = screen->size();
-        factor = qMin(size.height() / 450.0, size.width() / 800.0);
+        factor = qMin(size.height() / kBaseScreenHeight, size.width() / kBaseScreenWidth);
     }
     if (factor < 1.0) factor = 1.0;
     // Rounded to the nearest, halves to even.

@@ -13,7 +13,6 @@
 #include "form.h"
 #include "guarded.h"
 #include "idle.h"
-#include "llbxwdm.h"
 #include "menu.h"
 #include "messagebox.h"
 #include "supporttexts.h"
@@ -121,8 +120,7 @@ bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& card
             Guarded([this, button = pciForm_->CloseButton()] { CloseButtonClick(button); }));
     pciForm_->show();
 
-    LLBXWDM::BindDriverLibrary();
-    const int count = LLBXWDM::DriverAvailable() ? LLBXWDM::GetNumCards() : 0;
+    const int count = cardSource_ ? cardSource_() : 0;
     QPlainTextEdit* memo = pciForm_->PCIMemo();
     bool found = false;
     if (count > 0) {

@@ -11,6 +11,7 @@
 
 #include "controltypes.h"
 #include "helpform.h"
+#include "llbxwdm.h"
 #include "pciform.h"
 #include "techform.h"
 #include "windowmessage.h"
@@ -22,6 +23,8 @@ class TTimerWindow;
 // The text that describes card CardIndex (from 0); empty when the card is not to be listed.
 using TPCIEvent = std::function<QString(QObject* Sender, int CardIndex)>;
 Q_DECLARE_METATYPE(TPCIEvent)
+// Answers how many cards of the board are installed; 0 or less means none.
+using TCardSource = std::function<int()>;
 // The text to show for Channel. ItsAllBad is shared by all channels of one pass and comes in
 // true; a handler clears it when its channel gave a usable reading.
 using TCalibEvent = std::function<QString(QObject* Sender, quint8 Channel, bool& ItsAllBad)>;
@@ -105,6 +108,10 @@ public:
     // and arms the timer that shows the help window. Runs once per main window.
     void BuildWindows();
 
+    // Where the installed-cards window learns how many cards there are: the driver library
+    // unless replaced (a test's stand-in, another board's own count).
+    void SetCardSource(TCardSource source) { cardSource_ = std::move(source); }
+
     // Empty until BuildWindows; PCIForm stays empty without OnGetCardString.
     QLabel* HeaderLabel() const { return headerLabel_; }
     THelpForm* HelpForm() const { return helpForm_; }
@@ -172,6 +179,7 @@ private:
     bool changeButtons_ = true;
     bool bSeries_ = true;
     TPCIEvent onGetCardString_;
+    TCardSource cardSource_ = LLBXWDM::InstalledCards;
     TCalibEvent onGetCalibString_;
     TNotifyEvent onStopButtonClick_;
     TNotifyEvent onStartButtonClick_;

@@ -136,7 +136,7 @@ void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QColor TThreeJumper::BackgroundColor() const {
-    if (IsExactClass(parentWidget(), "TRadioPanel"))
+    if (IsExactClass<TRadioPanel>(parentWidget()))
         return ToQColor(qobject_cast<const TRadioPanel*>(parentWidget())->Color());
     return ToQColor(clBtnFace);
 }

@@ -11,7 +11,7 @@ TEST(DriverAbsent, LeavesEverySlotEmptyAndTriesAgainNextTime) {
     EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
     EXPECT_TRUE(RecordedLoaderCalls().lookups.empty());
 
-    LLBXWDM::BindDriverLibrary();
+    EXPECT_EQ(LLBXWDM::InstalledCards(), 0);
     EXPECT_FALSE(LLBXWDM::DriverAvailable());
-    EXPECT_EQ(RecordedLoaderCalls().opened.size(), 2u);
+    EXPECT_EQ(RecordedLoaderCalls().opened.size(), 2u) << "InstalledCards tries again";
 }

@@ -95,42 +95,15 @@ void RelOutPortL(int32_t, uint32_t, int32_t) {}
 uint32_t RelInPortDWord(int32_t, uint32_t) {
     return 0;
 }
+// Declared in both stand-ins so that its signature is checked below; defined only in the full one.
+void RelOutPortDWord(int32_t, uint32_t, uint32_t);
 #ifndef BXWDM_WITHOUT_RELOUTPORTDWORD
 void RelOutPortDWord(int32_t, uint32_t, uint32_t) {}
-static_assert(std::is_same_v<decltype(&RelOutPortDWord), LLBXWDM::TRelOutPortDWord>);
 #endif
 }
 
 // The binding calls these through its slots: the signatures must agree.
-static_assert(std::is_same_v<decltype(&GetNumCards), LLBXWDM::TGetNumCards>);
-static_assert(std::is_same_v<decltype(&QueryCardInfo), LLBXWDM::TQueryCardInfo>);
-static_assert(std::is_same_v<decltype(&QueryBARBase), LLBXWDM::TQueryBARBase>);
-static_assert(std::is_same_v<decltype(&WaitForIRQ), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&COSWaitForIRQ), LLBXWDM::TCOSWaitForIRQ>);
-static_assert(std::is_same_v<decltype(&WDGHandleIRQ), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&AbortRequest), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&CloseCard), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&WDGInit), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&WDGSetTimeout), LLBXWDM::TWDGSetTime>);
-static_assert(std::is_same_v<decltype(&WDGSetResetDuration), LLBXWDM::TWDGSetTime>);
-static_assert(std::is_same_v<decltype(&WDGPet), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&WDGReadTemp), LLBXWDM::TWDGReadTemp>);
-static_assert(std::is_same_v<decltype(&WDGReadStatus), LLBXWDM::TWDGReadStatus>);
-static_assert(std::is_same_v<decltype(&WDGStart), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&WDGStop), LLBXWDM::TCardRequest>);
-static_assert(std::is_same_v<decltype(&EmergencyReboot), LLBXWDM::TEmergencyReboot>);
-static_assert(std::is_same_v<decltype(&InPortB), LLBXWDM::TInPortB>);
-static_assert(std::is_same_v<decltype(&OutPortB), LLBXWDM::TOutPortB>);
-static_assert(std::is_same_v<decltype(&InPort), LLBXWDM::TInPort>);
-static_assert(std::is_same_v<decltype(&OutPort), LLBXWDM::TOutPort>);
-static_assert(std::is_same_v<decltype(&InPortL), LLBXWDM::TInPortL>);
-static_assert(std::is_same_v<decltype(&OutPortL), LLBXWDM::TOutPortL>);
-static_assert(std::is_same_v<decltype(&InPortDWord), LLBXWDM::TInPortDWord>);
-static_assert(std::is_same_v<decltype(&OutPortDWord), LLBXWDM::TOutPortDWord>);
-static_assert(std::is_same_v<decltype(&RelInPortB), LLBXWDM::TRelInPortB>);
-static_assert(std::is_same_v<decltype(&RelOutPortB), LLBXWDM::TRelOutPortB>);
-static_assert(std::is_same_v<decltype(&RelInPort), LLBXWDM::TRelInPort>);
-static_assert(std::is_same_v<decltype(&RelOutPort), LLBXWDM::TRelOutPort>);
-static_assert(std::is_same_v<decltype(&RelInPortL), LLBXWDM::TRelInPortL>);
-static_assert(std::is_same_v<decltype(&RelOutPortL), LLBXWDM::TRelOutPortL>);
-static_assert(std::is_same_v<decltype(&RelInPortDWord), LLBXWDM::TRelInPortDWord>);
+#define BXO_SAME_SIGNATURE(Type, Name) \
+    static_assert(std::is_same_v<decltype(&Name), LLBXWDM::Type>);
+LLBXWDM_ENTRY_POINTS(BXO_SAME_SIGNATURE)
+#undef BXO_SAME_SIGNATURE

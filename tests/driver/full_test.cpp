@@ -33,11 +33,13 @@ TEST(DriverFull, OnceAvailableLaterCallsNeitherLoadNorLookUp) {
     EXPECT_EQ(LLBXWDM::GetNumCards, bound);
 }
 
-TEST(DriverFull, GetNumCardsAnswersWhatTheLibraryCounts) {
-    LLBXWDM::BindDriverLibrary();
+TEST(DriverFull, GetNumCardsAndInstalledCardsAnswerWhatTheLibraryCounts) {
+    setenv("BXWDM_CARDS", "4", 1);
+    EXPECT_EQ(LLBXWDM::InstalledCards(), 4) << "binds on first use";
     ASSERT_TRUE(LLBXWDM::DriverAvailable());
     for (const char* count : {"0", "3", "-1", "2147483647"}) {
         setenv("BXWDM_CARDS", count, 1);
         EXPECT_EQ(LLBXWDM::GetNumCards(), std::strtol(count, nullptr, 10)) << count;
+        EXPECT_EQ(LLBXWDM::InstalledCards(), std::strtol(count, nullptr, 10)) << count;
     }
 }

@@ -24,4 +24,5 @@ TEST(DriverLate, ACallAfterAFailureBindsTheLibraryThatHasAppeared) {
     EXPECT_EQ(RecordedLoaderCalls().opened.size(), 2u);
     EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
     EXPECT_EQ(LLBXWDM::GetNumCards(), 2);
+    EXPECT_EQ(LLBXWDM::InstalledCards(), 2);
 }

@@ -64,38 +64,9 @@ const std::vector<std::string> kEntryPointNames = {"GetNumCards",
 
 std::vector<bool> FilledSlots() {
     using namespace LLBXWDM;
-    auto filled = [](auto slot) { return slot != nullptr; };
-    return {filled(GetNumCards),
-            filled(QueryCardInfo),
-            filled(QueryBARBase),
-            filled(WaitForIRQ),
-            filled(COSWaitForIRQ),
-            filled(WDGHandleIRQ),
-            filled(AbortRequest),
-            filled(CloseCard),
-            filled(WDGInit),
-            filled(WDGSetTimeout),
-            filled(WDGSetResetDuration),
-            filled(WDGPet),
-            filled(WDGReadTemp),
-            filled(WDGReadStatus),
-            filled(WDGStart),
-            filled(WDGStop),
-            filled(EmergencyReboot),
-            filled(InPortB),
-            filled(OutPortB),
-            filled(InPort),
-            filled(OutPort),
-            filled(InPortL),
-            filled(OutPortL),
-            filled(InPortDWord),
-            filled(OutPortDWord),
-            filled(RelInPortB),
-            filled(RelOutPortB),
-            filled(RelInPort),
-            filled(RelOutPort),
-            filled(RelInPortL),
-            filled(RelOutPortL),
-            filled(RelInPortDWord),
-            filled(RelOutPortDWord)};
+    std::vector<bool> filled;
+#define BXO_SLOT_FILLED(Type, Name) filled.push_back(Name != nullptr);
+    LLBXWDM_ENTRY_POINTS(BXO_SLOT_FILLED)
+#undef BXO_SLOT_FILLED
+    return filled;
 }

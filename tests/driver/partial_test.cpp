@@ -1,6 +1,8 @@
 // Run with a BXWDM.dll that has every entry point but RelOutPortDWord.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "llbxwdm.h"
 #include "loaderspy.h"
 
@@ -23,4 +25,10 @@ TEST(DriverPartial, EveryCallLoadsAndLooksUpAgain) {
     EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
     EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
     EXPECT_FALSE(LLBXWDM::DriverAvailable());
+}
+
+TEST(DriverPartial, NoCardsWhileTheLibraryIsIncomplete) {
+    setenv("BXWDM_CARDS", "2", 1);
+    EXPECT_EQ(LLBXWDM::InstalledCards(), 0);
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
 }

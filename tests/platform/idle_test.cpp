@@ -2,33 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
+#include "eventloop.h"
 #include "idle.h"
 #include "messagebox.h"
+#include "paintcounter.h"
 
 namespace {
 
-void RunFor(int milliseconds) {
-    QEventLoop loop;  // waits for events, as the application's loop does
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-struct PaintedWidget : QWidget {
-    int paints = 0;
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
 TEST(ApplicationIdle, FirstIdleComesAfterAWindowWasShownAndPainted) {
     int calls = 0, paintsAtFirstCall = -1;
-    PaintedWidget window;
+    QWidget window;
+    PaintCounter painted(&window);
     SetApplicationOnIdle([&](QObject* sender, bool& done) {
         EXPECT_EQ(sender, QCoreApplication::instance());
         EXPECT_TRUE(done);
-        if (calls++ == 0) paintsAtFirstCall = window.paints;
+        if (calls++ == 0) paintsAtFirstCall = painted.paints;
     });
     RunFor(100);
     EXPECT_EQ(calls, 0) << "no window on the screen yet";

@@ -15,24 +15,31 @@
 
 namespace {
 
-TEST(ExactClass, MatchesOnlyTheClassItselfIgnoringCase) {
-    TForm form;
-    QLabel label;
-    EXPECT_TRUE(IsExactClass(&form, "TForm"));
-    EXPECT_TRUE(IsExactClass(&form, "tform"));
-    EXPECT_TRUE(IsExactClass(&form, "TFORM"));
-    EXPECT_FALSE(IsExactClass(&label, "TForm"));
-    EXPECT_FALSE(IsExactClass(nullptr, "TForm"));
-}
-
 class RealDerivedForm : public TForm {
     Q_OBJECT
 };
 
-TEST(ExactClass, DerivedClassDoesNotMatchItsBase) {
+TEST(ExactClass, MatchesOnlyTheClassItself) {
+    TForm form;
+    QLabel label;
     RealDerivedForm derived;
-    EXPECT_FALSE(IsExactClass(&derived, "TForm"));
-    EXPECT_TRUE(IsExactClass(&derived, "realderivedform"));
+    EXPECT_TRUE(IsExactClass<TForm>(&form));
+    EXPECT_TRUE(IsExactClass(&form, TForm::staticMetaObject));
+    EXPECT_FALSE(IsExactClass<TForm>(&label));
+    EXPECT_FALSE(IsExactClass<TForm>(nullptr));
+    EXPECT_FALSE(IsExactClass<TForm>(&derived)) << "a derived class does not match its base";
+    EXPECT_TRUE(IsExactClass<RealDerivedForm>(&derived));
+}
+
+TEST(ExactClass, ClassNamedInDataMatchesIgnoringCase) {
+    TForm form;
+    RealDerivedForm derived;
+    for (const char* name : {"TForm", "tform", "TFORM"})
+        EXPECT_TRUE(IsExactClassNamed(&form, name)) << name;
+    EXPECT_FALSE(IsExactClassNamed(&form, "TFor"));
+    EXPECT_FALSE(IsExactClassNamed(&derived, "TForm"));
+    EXPECT_TRUE(IsExactClassNamed(&derived, "realderivedform"));
+    EXPECT_FALSE(IsExactClassNamed(nullptr, "TForm"));
 }
 
 TEST(ComponentNames, SmallestFreeNumberIgnoringCase) {

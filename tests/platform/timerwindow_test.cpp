@@ -1,18 +1,12 @@
 // The hidden timer window: ticks as timer messages, restarts, refusal, other messages.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QTimer>
 
+#include "eventloop.h"
 #include "timerwindow.h"
 
 namespace {
-
-void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 TEST(TimerWindow, TicksArriveAsTimerMessagesWithTheIdentifier) {
     QList<quintptr> ticks;

@@ -13,15 +13,9 @@
 #include "errors.h"
 #include "mainunit.h"
 #include "offscreen.h"
+#include "qtprinters.h"
 #include "timerwindow.h"
 #include "windowgeometry.h"
-
-// Readable texts in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "eventloop.h"
 #include "helpform.h"
+#include "highlightareas.h"
 #include "offscreen.h"
 #include "popupform.h"
 #include "qtprinters.h"
@@ -72,14 +74,19 @@ TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
         TRadioPanel* panel;
     };
     const Row rows[] = {
-        {form.PowerHighlightSel, {31, 288, 56, 39}, htSettings, "External Power", form.PowerPanel},
-        {form.USBHighlight, {0, 192, 105, 89}, htOptions, "&USB Connector", form.USBPanel},
-        {form.PowerHighlightJack, {0, 384, 105, 81}, htSettings, "External Power", form.PowerPanel},
-        {form.LedHighlight, {0, 96, 105, 41}, htOptions, "LED", form.LEDPanel},
-        {form.InputHighlight0, {280, 0, 265, 41}, htOptions, "Input Header", form.InputPanel},
-        {form.FilterHighlight, {309, 229, 269, 47}, htSettings, "Filter Jumpers", form.FilterPanel},
-        {form.InputHighlight1, {184, 312, 361, 73}, htOptions, "Input Header", form.InputPanel},
-        {form.InputHighlight, {184, 456, 361, 73}, htOptions, "Input Header", form.InputPanel},
+        {form.PowerHighlightSel, board::kPowerJumperArea, htSettings, "External Power",
+         form.PowerPanel},
+        {form.USBHighlight, board::kUsbSocketArea, htOptions, "&USB Connector", form.USBPanel},
+        {form.PowerHighlightJack, board::kPowerJackArea, htSettings, "External Power",
+         form.PowerPanel},
+        {form.LedHighlight, board::kLedArea, htOptions, "LED", form.LEDPanel},
+        {form.InputHighlight0, board::kPinHeaderArea, htOptions, "Input Header", form.InputPanel},
+        {form.FilterHighlight, board::kFilterJumpersArea, htSettings, "Filter Jumpers",
+         form.FilterPanel},
+        {form.InputHighlight1, board::kUpperTerminalsArea, htOptions, "Input Header",
+         form.InputPanel},
+        {form.InputHighlight, board::kLowerTerminalsArea, htOptions, "Input Header",
+         form.InputPanel},
     };
     ASSERT_EQ(board->children().size(), 8);
     for (int i = 0; i < 8; ++i) {

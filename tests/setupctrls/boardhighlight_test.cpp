@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "boardfixture.h"
+#include "paintcounter.h"
 
 namespace {
 
@@ -151,22 +152,13 @@ TEST(BoardHighlight, AssigningTheCurrentKindDoesNotRepaint) {
     BoardWindow window;
     auto* highlight = window.Add("LED", htOptions, QRect(0, 0, 30, 20));
     window.Show();
-    int paints = 0;
-    struct Counter : QObject {
-        int& n;
-        explicit Counter(int& count) : n(count) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
-    highlight->installEventFilter(&counter);
+    PaintCounter counter(highlight);
     highlight->SetHighlightType(htOptions);
     QCoreApplication::processEvents();
-    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(counter.paints, 0);
     highlight->SetHighlightType(htSettings);
     QCoreApplication::processEvents();
-    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(counter.paints, 1);
 }
 
 }  // namespace

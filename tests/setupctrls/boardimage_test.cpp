@@ -3,19 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "boardfixture.h"
+#include "paintcounter.h"
 #include "windowgeometry.h"
 #include "windowmessage.h"
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 TEST(BoardImage, PictureRectInItsThreeCases) {
     TBoardImage board;
@@ -80,8 +72,7 @@ TEST(BoardImage, LargerThanItsWindowGetsANegativePositionRoundedTowardZero) {
 TEST(BoardImage, AssigningTheCurrentValueDoesNotRepaint) {
     BoardWindow window;
     window.Show();
-    PaintCounter counter;
-    window.board->installEventFilter(&counter);
+    PaintCounter counter(window.board);
     window.board->SetStretch(true);
     window.board->SetCenter(false);
     window.board->SetScale(true);

@@ -75,7 +75,7 @@ TEST(SetupSupporterCalibration, PassesAskEveryChannelInOrderAndWriteEveryDisplay
     host.AnswerChannels(false);
     host.sup->StartCalibration();
     EXPECT_EQ(host.button[0]->text(), "Stop");
-    ASSERT_TRUE(RunUntil([&] { return host.Count("begin") >= 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return host.Count("begin") >= 2; }));
     EXPECT_EQ(host.log.mid(0, 6),
               QStringList({"begin", "channel 0", "channel 1", "channel 2", "channel 3", "begin"}));
     EXPECT_TRUE(host.sup->Calibrating());
@@ -102,7 +102,7 @@ TEST(SetupSupporterCalibration, PassesAskEveryChannelInOrderAndWriteEveryDisplay
 TEST(SetupSupporterCalibration, MissingChannelHandlerEndsCalibration) {
     CalibHost host;
     host.sup->StartCalibration();
-    ASSERT_TRUE(RunUntil([&] { return host.boxes > 0; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return host.boxes > 0; }));
     RunFor(300);
     EXPECT_EQ(
         host.log,
@@ -120,7 +120,7 @@ TEST(SetupSupporterCalibration, TotalFailureRetryResumesCancelResets) {
     host.AnswerChannels(true);
     host.answers = {IDRETRY, IDCANCEL};
     host.sup->StartCalibration();
-    ASSERT_TRUE(RunUntil([&] { return host.boxes == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return host.boxes == 2; }));
     RunFor(300);
     EXPECT_EQ(host.boxes, 2);
     EXPECT_EQ(host.Count(kTotalFailure), 2);
@@ -138,7 +138,7 @@ TEST(SetupSupporterCalibration, WithoutChangeButtonsTheButtonsStayAsTheyAre) {
     host.button[0]->setText("Mine");
     host.sup->StartCalibration();
     EXPECT_EQ(host.button[0]->text(), "Mine");
-    ASSERT_TRUE(RunUntil([&] { return host.boxes == 1; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return host.boxes == 1; }));
     EXPECT_EQ(host.button[0]->text(), "Mine");
     EXPECT_FALSE(host.sup->Calibrating());
 }
@@ -157,7 +157,7 @@ TEST(SetupSupporterCalibration, WithoutDisplaysPassesStillAskEveryChannel) {
     });
     host.show();
     host.sup->StartCalibration();
-    ASSERT_TRUE(RunUntil([&] { return boxes == 1; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return boxes == 1; }));
     SetMessageBoxResponder({});
     EXPECT_EQ(log, QStringList({"0", "1", "2", "3"}));
     EXPECT_FALSE(host.sup->Calibrating());
@@ -191,7 +191,7 @@ TEST(SetupSupporterCalibration, RaisingHandlerGivesOneReportAtATime) {
         });
         host.show();
         host.sup->StartCalibration();
-        ASSERT_TRUE(RunUntil([&] { return reports >= 3; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return reports >= 3; }));
         SetMessageBoxResponder({});
         EXPECT_TRUE(host.sup->Calibrating());
         host.sup->StopCalibration();

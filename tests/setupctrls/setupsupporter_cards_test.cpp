@@ -1,10 +1,12 @@
-// The installed-cards window and its File menu entry, on a machine without the driver library.
+// The installed-cards window and its File menu entry, with card counts from a stand-in source.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <stdexcept>
 
 #include "supporterhost.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 struct CardsHost : HostForm {
     int queries = 0;
-    explicit CardsHost(const QString& fileCaption = "&File", bool withMenu = true)
+    explicit CardsHost(const QString& fileCaption = "&File", bool withMenu = true, int cards = 0)
         : HostForm(fileCaption, withMenu) {
+        sup->SetCardSource([cards] { return cards; });
         sup->SetOnGetCardString([this](QObject*, int card) {
             ++queries;
             return QString::number(card);
@@ -23,7 +26,7 @@ struct CardsHost : HostForm {
     }
 };
 
-TEST(SetupSupporterCards, WithoutTheLibraryTheWindowShowsNoCard) {
+TEST(SetupSupporterCards, WithoutCardsTheWindowShowsNoCard) {
     CardsHost host;
     TPCIForm* cards = host.sup->PCIForm();
     ASSERT_NE(cards, nullptr);
@@ -82,10 +85,63 @@ TEST(SetupSupporterCards, WithoutAnExactFileItemNoEntryButTheWindow) {
     for (const Case& c : {Case{"File", true}, Case{"&file", true}, Case{"&File", false}}) {
         SCOPED_TRACE(c.caption.toStdString() + (c.withMenu ? "" : " without menu"));
         CardsHost host(c.caption, c.withMenu);
-        if (host.file) EXPECT_EQ(host.file->Count(), 1);
+        if (host.file) {
+            EXPECT_EQ(host.file->Count(), 1);
+        }
         ASSERT_NE(host.sup->PCIForm(), nullptr);
         EXPECT_TRUE(host.sup->PCIForm()->isVisible());
     }
+}
+
+TEST(SetupSupporterCards, EachCardIsAskedForItsTextAndEmptyTextsAreNotListed) {
+    HostForm host;
+    host.sup->SetCardSource([] { return 3; });
+    QList<int> asked;
+    host.sup->SetOnGetCardString([&](QObject* sender, int card) {
+        EXPECT_EQ(sender, host.sup);
+        asked.append(card);
+        return QStringList{"A", "", "C"}.value(card);
+    });
+    host.show();
+    host.sup->BuildWindows();
+    EXPECT_EQ(asked, QList<int>({0, 1, 2}));
+    EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "A\nC");
+    EXPECT_EQ(host.sup->HeaderLabel()->text(), "USB-TR16-LX Series Settings Program");
+}
+
+TEST(SetupSupporterCards, OnlyEmptyTextsOrNoCountAreNoCard) {
+    struct Case {
+        int count;
+        QString text;
+    };
+    for (const Case& c : {Case{2, ""}, Case{-1, "x"}, Case{0, "x"}}) {
+        SCOPED_TRACE(c.count);
+        HostForm host;
+        host.sup->SetCardSource([&c] { return c.count; });
+        int queries = 0;
+        host.sup->SetOnGetCardString([&](QObject*, int) {
+            ++queries;
+            return c.text;
+        });
+        host.show();
+        host.sup->BuildWindows();
+        EXPECT_EQ(queries, std::max(c.count, 0));
+        EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
+        EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
+    }
+}
+
+TEST(SetupSupporterCards, ErrorFromTheCardHandlerLeavesHeadingUnsetAndHelpUnarmed) {
+    HostForm host;
+    host.sup->SetCardSource([] { return 2; });
+    host.sup->SetOnGetCardString(
+        [](QObject*, int) -> QString { throw std::runtime_error("no card"); });
+    host.show();
+    EXPECT_THROW(host.sup->BuildWindows(), std::runtime_error);
+    EXPECT_TRUE(host.sup->HeaderLabel()->text().isEmpty());
+    EXPECT_TRUE(host.sup->PCIForm()->isVisible());
+    RunFor(300);
+    EXPECT_FALSE(host.sup->HelpForm()->isVisible()) << "the help window was not armed";
 }
 
 TEST(SetupSupporterCards, EscPressesClose) {

@@ -63,7 +63,7 @@ TEST(SetupSupporter, BuildsOnceAtTheFirstIdleMomentAndShowsTheHelpOnce) {
     host.show();
 
     ASSERT_TRUE(
-        RunUntil([&] { return host.sup->HelpForm() && host.sup->HelpForm()->isVisible(); }));
+        RunLoopUntil([&] { return host.sup->HelpForm() && host.sup->HelpForm()->isVisible(); }));
     RunFor(300);  // idle moments recur, and the timer would tick again if it still ran
     EXPECT_EQ(builds, 1);
     EXPECT_FALSE(ApplicationOnIdle());
@@ -255,7 +255,7 @@ TEST(SetupSupporter, RefusedTimerIsReportedAndLeavesTheWindowsBuilt) {
     SetWindowTimersRefused(true);
     HostForm host;
     host.StartUp();
-    ASSERT_TRUE(RunUntil([&] { return !boxes.boxes.isEmpty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !boxes.boxes.isEmpty(); }));
     SetWindowTimersRefused(false);
     EXPECT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Not enough timers available");

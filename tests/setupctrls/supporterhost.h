@@ -1,36 +1,13 @@
 #pragma once
 
 // A main window for the support component: "&File" (with "&Exit") and "&Help" menus, the
-// component with the board description's values, and helpers that run the real event loop.
+// component with the board description's values.
 
-#include <QEventLoop>
-#include <QTimer>
-#include <functional>
-
+#include "eventloop.h"
 #include "form.h"
 #include "idle.h"
 #include "menu.h"
 #include "setupsupporter.h"
-
-// Runs the event loop (waiting for events, as the application does) for a while.
-inline void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until the condition holds; answers whether it did within the time.
-inline bool RunUntil(const std::function<bool()>& condition, int milliseconds = 3000) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    check.start(5);
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    if (!condition()) loop.exec();
-    return condition();
-}
 
 struct HostForm : TForm {
     TMainMenu* menu = nullptr;
@@ -50,6 +27,7 @@ struct HostForm : TForm {
             SetMenu(menu);
         }
         sup = new TSetupSupporter(this);
+        sup->SetCardSource([] { return 0; });  // the same on every machine, driver or not
         sup->SetCompanyName(QStringLiteral("BREXO"));
         sup->SetCardNameA(QStringLiteral("USB-TR16-LX"));
         sup->SetCardNameB(QStringLiteral("USB-TR16-LX"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "offscreen.h"
+#include "paintcounter.h"
 #include "radiopanel.h"
 
 using namespace SetupCtrls;
@@ -36,17 +37,6 @@ void ExpectPixels(const QImage& image, const std::vector<Sample>& samples) {
                   QColor(s.colour).name().toStdString())
             << "at " << s.x << "," << s.y;
 }
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
 
 // A default jumper on a shown plain window.
 class ThreeJumperTest : public ::testing::Test {

@@ -3,11 +3,11 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "../highlightareas.h"
+
 // Where the parts sit on the photograph, in its pixels (about 5.5 a millimetre). The settings
-// program lays its highlight rectangles over these places, so a part must stay inside its
-// rectangle: LED (0, 96, 105, 41), USB socket (0, 192, 105, 89), power jumper (31, 288, 56, 39),
-// power jack (0, 384, 105, 81), pin header (280, 0, 265, 41), filter jumpers (309, 229, 269, 47),
-// terminal blocks (184, 312, 361, 73) and (184, 456, 361, 73).
+// program lays its highlight rectangles (highlightareas.h) over these places, so a part must stay
+// inside its rectangle.
 namespace board {
 
 constexpr int kWidth = 600;

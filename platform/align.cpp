@@ -1,21 +1,22 @@
-#include "pollixcontrols.h"
+#include "align.h"
 
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
-
-#include "errors.h"
-#include "timerwindow.h"
-
-namespace Pollix {
 
 namespace {
 
-const char kAlignProperty[] = "_pollixAlign";
+const char kAlignProperty[] = "_align";
+
+// Hidden by code: a control not yet shown because its parent is not either still takes room.
+bool Hidden(const QWidget* control) {
+    return control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
 
 // Lives as a Qt child of a parent with aligned controls: knows them in order and lays them out
-// again whenever the parent is resized.
+// again whenever the parent is resized or one of them is resized, shown or hidden.
 class ControlAligner : public QObject {
 public:
     explicit ControlAligner(QWidget* parent) : QObject(parent), parent_(parent) {
@@ -23,15 +24,19 @@ public:
     }
 
     void Add(QWidget* control) {
-        if (!controls_.contains(control)) controls_.append(control);
+        if (controls_.contains(control)) return;
+        controls_.append(control);
+        control->installEventFilter(this);
     }
 
     void AlignControls() {
+        if (aligning_) return;  // the geometry set below comes back as resize events
+        aligning_ = true;
         int left = 0, top = 0, right = parent_->width(), bottom = parent_->height();
         for (Controls::TAlign align : {Controls::alTop, Controls::alBottom, Controls::alLeft,
                                        Controls::alRight, Controls::alClient}) {
             for (const QPointer<QWidget>& control : std::as_const(controls_)) {
-                if (!control || Align(control) != align) continue;
+                if (!control || Hidden(control) || ControlAlign(control) != align) continue;
                 const int w = control->width(), h = control->height();
                 switch (align) {
                     case Controls::alTop:
@@ -56,77 +61,48 @@ public:
                 }
             }
         }
+        aligning_ = false;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent_ && event->type() == QEvent::Resize) AlignControls();
+        const QEvent::Type type = event->type();
+        if (watched == parent_ ? type == QEvent::Resize
+                               : type == QEvent::Resize || type == QEvent::ShowToParent ||
+                                     type == QEvent::HideToParent)
+            AlignControls();
         return false;
     }
 
 private:
     QWidget* parent_;
     QList<QPointer<QWidget>> controls_;
+    bool aligning_ = false;
 };
 
-ControlAligner* AlignerOf(QWidget* parent) {
+ControlAligner* AlignerOf(QWidget* parent, bool create) {
     for (QObject* child : parent->children())
         if (auto* aligner = dynamic_cast<ControlAligner*>(child)) return aligner;
-    return new ControlAligner(parent);
+    return create ? new ControlAligner(parent) : nullptr;
 }
 
 }  // namespace
 
-void SetAlign(QWidget* control, Controls::TAlign align) {
+void SetControlAlign(QWidget* control, Controls::TAlign align) {
     control->setProperty(kAlignProperty, QVariant::fromValue(int(align)));
-    if (QWidget* parent = control->parentWidget()) {
-        ControlAligner* aligner = AlignerOf(parent);
-        aligner->Add(control);
-        aligner->AlignControls();
-    }
+    QWidget* parent = control->parentWidget();
+    if (!parent) return;
+    ControlAligner* aligner = AlignerOf(parent, align != Controls::alNone);
+    if (!aligner) return;
+    aligner->Add(control);
+    aligner->AlignControls();
 }
 
-Controls::TAlign Align(const QWidget* control) {
+Controls::TAlign ControlAlign(const QWidget* control) {
     const QVariant align = control->property(kAlignProperty);
     return align.isValid() ? Controls::TAlign(align.toInt()) : Controls::alNone;
 }
 
-TTimer::TTimer(QObject* owner)
-    : QObject(owner),
-      window_(new TTimerWindow(
-          [this](WindowMessage& message) {
-              if (message.Msg == WM_TIMER && onTimer_)
-                  onTimer_(this);
-              else
-                  message.Result = TTimerWindow::DefWindowProc(message);
-          },
-          this)) {}
-
-void TTimer::SetInterval(int interval) {
-    if (interval == interval_) return;
-    interval_ = interval;
-    UpdateTimer();
+void AlignControls(QWidget* parent) {
+    if (ControlAligner* aligner = AlignerOf(parent, false)) aligner->AlignControls();
 }
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    UpdateTimer();
-}
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-    onTimer_ = std::move(handler);
-    UpdateTimer();
-}
-
-bool TTimer::Running() const {
-    return window_->TimerRunning(1);
-}
-
-void TTimer::UpdateTimer() {
-    window_->KillTimer(1);
-    if (enabled_ && interval_ > 0 && onTimer_ && !window_->SetTimer(1, interval_))
-        throw EOutOfResources("Not enough timers available");
-}
-
-}  // namespace Pollix

@@ -4,21 +4,7 @@
 
 #include "controltypes.h"
 
-class QWidget;
 class TTimerWindow;
-
-// What Pollix needs of the platform that the platform layer does not have (yet): Align for
-// controls, and the timer component. Kept in a namespace of their own so that they cannot clash
-// with the platform's when it gets its own.
-namespace Pollix {
-
-// Places the control against its parent's edges, now and whenever the parent is resized. The
-// parent's aligned controls are laid out in the order their Align was set: alTop ones stacked
-// down from the top edge and alBottom ones up from the bottom edge, each as wide as the parent
-// and keeping its height; then alLeft and alRight ones in the height left over, keeping their
-// widths; then alClient ones fill what is left. alNone leaves the control where it is.
-void SetAlign(QWidget* control, Controls::TAlign align);
-Controls::TAlign Align(const QWidget* control);
 
 // The timer component: while Enabled, with an Interval above 0 and OnTimer assigned, it raises
 // OnTimer (Sender: the timer) every Interval milliseconds, through a window timer of its own
@@ -26,6 +12,9 @@ Controls::TAlign Align(const QWidget* control);
 // raises EOutOfResources "Not enough timers available".
 class TTimer : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TNotifyEvent OnTimer READ OnTimer WRITE SetOnTimer)
 public:
     explicit TTimer(QObject* owner);
 
@@ -46,5 +35,3 @@ private:
     bool enabled_ = true;
     TNotifyEvent onTimer_;
 };
-
-}  // namespace Pollix
