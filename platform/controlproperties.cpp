@@ -13,6 +13,7 @@
 
 #include "align.h"
 #include "anchors.h"
+#include "guarded.h"
 #include "popupmenu.h"
 
 using namespace Controls;
@@ -86,7 +87,10 @@ protected:
                 if (const TMouseMoveEvent handler = OnMouseMove(control)) {
                     const auto* mouse = static_cast<QMouseEvent*>(event);
                     const QPoint at = mouse->position().toPoint();
-                    handler(control, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(), at.y());
+                    RunGuarded([&] {
+                        handler(control, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(),
+                                at.y());
+                    });
                 }
                 return false;
             case QEvent::ContextMenu:
@@ -116,7 +120,7 @@ private:
         TShiftState shift = ShiftOf(mouse->modifiers(), held);
         if (mouse->type() == QEvent::MouseButtonDblClick) shift |= ssDouble;
         const QPoint at = mouse->position().toPoint();
-        handler(control, button, shift, at.x(), at.y());
+        RunGuarded([&] { handler(control, button, shift, at.x(), at.y()); });
     }
 
     static bool ShowHintFor(QWidget* control, QHelpEvent* help) {

@@ -7,6 +7,7 @@
 #include "boardimage.h"
 #include "exactclass.h"
 #include "form.h"
+#include "guarded.h"
 #include "pointer.h"
 #include "popupform.h"
 #include "ringrenderer.h"
@@ -199,14 +200,13 @@ void TBoardHighlight::BuildImages() {
 
 void TBoardHighlight::paintEvent(QPaintEvent*) {
     if (!imagesBuilt_) {
-        BuildImages();
-        if (OnBoardImage()) {
-            boardMenu_ = static_cast<TBoardImage*>(parentWidget())->Menu();
-            BuildMenuEntry();
-        } else {
-            boardMenu_ = nullptr;
-        }
         imagesBuilt_ = true;
+        RunGuarded([this] {
+            BuildImages();
+            boardMenu_ =
+                OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
+            BuildMenuEntry();
+        });
     }
     const QPixmap& view =
         lit_ ? (groupActive_ ? activeView_ : litView_) : (groupActive_ ? litView_ : normalView_);
@@ -214,11 +214,11 @@ void TBoardHighlight::paintEvent(QPaintEvent*) {
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent*) {
-    MouseEnter(0);
+    RunGuarded([this] { MouseEnter(0); });
 }
 
 void TBoardHighlight::leaveEvent(QEvent*) {
-    MouseLeave(0);
+    RunGuarded([this] { MouseLeave(0); });
 }
 
 void TBoardHighlight::mousePressEvent(QMouseEvent* event) {
@@ -229,5 +229,5 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) Click();
+    if (click) RunGuarded([this] { Click(); });
 }

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "boardhighlight.h"
 #include "colors.h"
+#include "guarded.h"
 #include "snapshot.h"
 #include "windowgeometry.h"
 #include "windowmessage.h"
@@ -110,7 +111,7 @@ bool TBoardImage::event(QEvent* event) {
     if (event->type() == WindowMessage::EventType()) {
         auto* message = static_cast<WindowMessage*>(event);
         if (message->Msg == WM_OPENFIRSTPOPUP) {
-            OpenFirstPopup();
+            RunGuarded([this] { OpenFirstPopup(); });
             message->Result = 0;
             return true;
         }
@@ -173,11 +174,11 @@ void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && onClick_) onClick_(this);
+    if (click && onClick_) RunGuarded([this] { onClick_(this); });
     QWidget::mouseReleaseEvent(event);
 }
 
 void TBoardImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onDblClick_) onDblClick_(this);
+    if (event->button() == Qt::LeftButton && onDblClick_) RunGuarded([this] { onDblClick_(this); });
     QWidget::mouseDoubleClickEvent(event);
 }

@@ -92,12 +92,10 @@ void THelpForm::setVisible(bool visible) {
 
 void THelpForm::CentreOverMainWindow() {
     if (!mainWindow_) return;
-    // Until this window has been shown its frame is unknown: the main window's is the best guess.
-    const QMargins frame = FrameMargins(mainWindow_);
-    const QSize outer = size().grownBy(frame);
+    const QSize outer = OuterSize(this);
     const QRect main = mainWindow_->frameGeometry();
-    move(main.x() + (main.width() - outer.width()) / 2,
-         main.y() + (main.height() - outer.height()) / 2);
+    MoveTo(QPoint(main.x() + (main.width() - outer.width()) / 2,
+                  main.y() + (main.height() - outer.height()) / 2));
 }
 
 void THelpForm::StartButtonClick(QObject*) {

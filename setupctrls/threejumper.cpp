@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 #include "exactclass.h"
+#include "guarded.h"
 #include "radiopanel.h"
 
 using namespace SetupCtrls;
@@ -132,7 +133,7 @@ void TThreeJumper::mousePressEvent(QMouseEvent* event) {
 void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !leftPressed_) return;
     leftPressed_ = false;
-    if (rect().contains(event->position().toPoint())) Click();
+    if (rect().contains(event->position().toPoint())) RunGuarded([this] { Click(); });
 }
 
 QColor TThreeJumper::BackgroundColor() const {
