@@ -23,4 +23,4 @@ run_suite build
 bash "$here/scripts/check-clang.sh"
 run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 bash "$here/scripts/check-package.sh" build-package
-echo "All tests passed in both builds."
+echo "All tests passed in both builds; clang, formatting and the package checked."
