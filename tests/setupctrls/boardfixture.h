@@ -13,7 +13,9 @@
 #include "form.h"
 #include "menu.h"
 #include "offscreen.h"
+#include "popupform.h"
 #include "qtprinters.h"
+#include "radiopanel.h"
 
 // A picture whose every pixel tells where it is: red = x mod 256, green = y mod 256, blue 77.
 inline QImage PositionPicture(int width, int height) {
@@ -72,5 +74,25 @@ struct BoardWindow {
     void Show() {
         form.show();
         PaintNow(&form);
+    }
+
+    // A panel laid out on the window's client area, as a description places one.
+    TRadioPanel* Panel(QRect bounds, QStringList lines = {"First line", "", "Third line"}) {
+        auto* panel = new TRadioPanel(form.Client());
+        panel->setGeometry(bounds);
+        panel->SetLines(lines);
+        return panel;
+    }
+
+    // Shows the window with a highlight that names this panel, enters the highlight and
+    // answers its popup, painted.
+    TPopupForm* OpenWith(TRadioPanel* panel) {
+        auto* highlight = Add("Filter Jumpers", SetupCtrls::htSettings, QRect(0, 0, 30, 20));
+        highlight->SetRadioPanel(panel);
+        Show();
+        highlight->MouseEnter(0);
+        TPopupForm* popup = highlight->Popup();
+        if (popup) PaintNow(popup);
+        return popup;
     }
 };

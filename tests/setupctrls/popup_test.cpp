@@ -26,12 +26,6 @@ struct PopupBoard : BoardWindow {
     PopupBoard() { AddMenu({"&Help"}); }
     ~PopupBoard() { SetPointerSource(nullptr); }
 
-    TRadioPanel* Panel(QRect bounds, QStringList lines = {"First line", "", "Third line"}) {
-        auto* panel = new TRadioPanel(form.Client());
-        panel->setGeometry(bounds);
-        panel->SetLines(lines);
-        return panel;
-    }
     static void PointerAt(QPoint p) {
         SetPointerSource([p] { return p; });
     }
@@ -45,13 +39,7 @@ struct PopupBoard : BoardWindow {
     TPopupForm* OpenWithPanel(QRect bounds, int memoHeight = 58) {
         TRadioPanel* panel = Panel(bounds);
         panel->SetMemoHeight(memoHeight);
-        auto* highlight = Add("Filter Jumpers", htSettings, QRect(0, 0, 30, 20));
-        highlight->SetRadioPanel(panel);
-        Show();
-        highlight->MouseEnter(0);
-        TPopupForm* popup = highlight->Popup();
-        PaintNow(popup);
-        return popup;
+        return OpenWith(panel);
     }
 };
 

@@ -25,12 +25,6 @@ using SetupCtrls::htSettings;
 struct GapsBoard : BoardWindow {
     TMainMenu* menu = AddMenu({"&Help"});
 
-    TRadioPanel* Panel(QRect bounds) {
-        auto* panel = new TRadioPanel(form.Client());
-        panel->setGeometry(bounds);
-        panel->SetLines({"one", "two"});
-        return panel;
-    }
     TMenuItem* Entry(const QString& group, const QString& title) const {
         for (int i = 0; i < menu->Count(); ++i) {
             const TMenuItem* item = menu->Item(i);
@@ -102,13 +96,8 @@ TEST(PopupGaps, HostedPanelFollowsItsFinalAnchors) {
         GapsBoard window;
         TRadioPanel* panel = window.Panel(QRect(10, 400, 200, 40));
         panel->SetFinalAnchors(c.anchors);
-        auto* highlight = window.Add("LED", htOptions, QRect(0, 0, 30, 20));
-        highlight->SetRadioPanel(panel);
-        window.Show();
-        highlight->MouseEnter(0);
-        TPopupForm* popup = highlight->Popup();
+        TPopupForm* popup = window.OpenWith(panel);
         ASSERT_NE(popup, nullptr);
-        PaintNow(popup);
         EXPECT_EQ(Anchors(panel), c.anchors);
         popup->resize(popup->size() + grow);
         PaintNow(popup);
@@ -119,12 +108,8 @@ TEST(PopupGaps, HostedPanelFollowsItsFinalAnchors) {
 TEST(PopupGaps, FinalAnchorsChangedOnceHostedApplyAtOnce) {
     GapsBoard window;
     TRadioPanel* panel = window.Panel(QRect(10, 400, 200, 40));
-    auto* highlight = window.Add("LED", htOptions, QRect(0, 0, 30, 20));
-    highlight->SetRadioPanel(panel);
-    window.Show();
-    highlight->MouseEnter(0);
-    TPopupForm* popup = highlight->Popup();
-    PaintNow(popup);
+    TPopupForm* popup = window.OpenWith(panel);
+    ASSERT_NE(popup, nullptr);
     panel->SetFinalAnchors(akLeft | akTop | akRight | akBottom);
     popup->resize(popup->size() + QSize(50, 30));
     PaintNow(popup);
@@ -176,7 +161,7 @@ TEST(PopupGaps, EntriesAreFoundByTheirCaptionsAfterTheDisplayedTextChanged) {
 // Start in the help window can be pressed again later: the same popup comes back, pinned.
 TEST(PopupGaps, OpeningTheFirstPopupASecondTimeShowsAndPinsTheSameWindow) {
     GapsBoard window;
-    TRadioPanel* panel = window.Panel(QRect(10, 400, 200, 40));
+    TRadioPanel* panel = window.Panel(QRect(10, 400, 200, 40), {"one", "two"});
     auto* first = window.Add("Filter Jumpers", htSettings, QRect(10, 10, 40, 30));
     auto* other = window.Add("Filter Jumpers", htSettings, QRect(100, 10, 40, 30));
     first->SetRadioPanel(panel);
