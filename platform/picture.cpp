@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "jpegdecoder.h"
+#include "startuptrace.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ TGraphic::TGraphic(const PictureData& data, qreal ratio) : data_(data) {
         image_ = Decode(data.graphicClass, data.bytes, &error);
     }
     if (!error.isEmpty()) throw EInvalidGraphic(error.toStdString());
+    if (StartupTrace::enabled)
+        StartupTrace::Record("picture decoded", qPrintable(data.graphicClass));
 }
 
 const QImage& TGraphic::Image() const {

@@ -5,21 +5,26 @@
 #include "application.h"
 #include "commandline.h"
 #include "mainunit.h"
+#include "startuptrace.h"
 
 int main(int argc, char** argv) {
+    StartupTrace::Mark("main entered");
     const TProgramInfo program{BXO_COMMAND, BXO_VERSION,
                                "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten "
                                "times a second, or the USB library's error code."};
     if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
 
     TApplication application(argc, argv);
+    StartupTrace::Mark("application object made");
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
     // X11 ones by the window class, which the entry names.
     TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TApplication::setApplicationName(QStringLiteral("Pollix"));
     try {
         TForm1 form;
+        StartupTrace::Mark("main window created");
         form.Show();
+        StartupTrace::Mark("main window shown");
         return application.exec();
     } catch (const std::exception& error) {  // the window could not be created
         TApplication::ShowException(error);

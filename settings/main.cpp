@@ -1,9 +1,11 @@
 // The settings program: the guided setup window for the USB-TR16-LX board.
 #include "application.h"
 #include "commandline.h"
+#include "startuptrace.h"
 #include "template.h"
 
 int main(int argc, char** argv) {
+    StartupTrace::Mark("main entered");
     const TProgramInfo program{
         BXO_COMMAND, BXO_VERSION,
         "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board with rings over the "
@@ -17,10 +19,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     TApplication application(argc, argv);
+    StartupTrace::Mark("application object made");
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
     // X11 ones by the window class, which the entry names.
     TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
     TMainForm mainForm;
+    StartupTrace::Mark("main window created");
     mainForm.Show();
+    StartupTrace::Mark("main window shown");
     return application.exec();
 }

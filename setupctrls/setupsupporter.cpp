@@ -15,6 +15,7 @@
 #include "idle.h"
 #include "menu.h"
 #include "messagebox.h"
+#include "startuptrace.h"
 #include "supporttexts.h"
 #include "timerwindow.h"
 
@@ -68,7 +69,9 @@ void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler) {
 
 void TSetupSupporter::StartupIdle(QObject*, bool&) {
     SetApplicationOnIdle({});
+    StartupTrace::Mark("first idle moment");
     BuildWindows();
+    StartupTrace::Mark("support windows built");
 }
 
 TForm* TSetupSupporter::MainWindow() const {
@@ -202,6 +205,7 @@ void TSetupSupporter::TimerTick() {
             helpForm_->show();
             helpForm_->raise();
             helpForm_->activateWindow();
+            StartupTrace::Mark("help window shown");
         }
         helpPending_ = false;
         UpdateTimer();
