@@ -2,12 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "accessibility.h"
 #include "boardhighlight.h"
 #include "colors.h"
 #include "guarded.h"
 #include "snapshot.h"
+#include "startuptrace.h"
 #include "windowgeometry.h"
 #include "windowmessage.h"
 
@@ -108,6 +110,11 @@ void TBoardImage::SetOpaqueHint(bool opaque) {
 }
 
 bool TBoardImage::event(QEvent* event) {
+    // The window's first paint follows its first exposure at once: placing the control just
+    // before it lets that paint draw the picture in its place, instead of drawing the window
+    // once with the control where the description put it and then again.
+    if (event->type() == QEvent::Show && !designRecorded_ && window()->windowHandle())
+        window()->windowHandle()->installEventFilter(this);
     if (event->type() == WindowMessage::EventType()) {
         auto* message = static_cast<WindowMessage*>(event);
         if (message->Msg == WM_OPENFIRSTPOPUP) {
@@ -117,6 +124,16 @@ bool TBoardImage::event(QEvent* event) {
         }
     }
     return QWidget::event(event);
+}
+
+bool TBoardImage::eventFilter(QObject* watched, QEvent* event) {
+    const auto* handle = qobject_cast<QWindow*>(watched);
+    if (handle && ((event->type() == QEvent::Expose && handle->isExposed()) ||
+                   event->type() == QEvent::UpdateRequest)) {
+        watched->removeEventFilter(this);
+        if (!designRecorded_ && isVisible()) PlaceForPaint();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBoardImage::OpenFirstPopup() {
@@ -129,17 +146,10 @@ void TBoardImage::OpenFirstPopup() {
 void TBoardImage::paintEvent(QPaintEvent*) {
     // A highlight's snapshot also runs this paint, redirected into its image: only a paint on
     // the screen records the design position and moves the control.
-    if (!SnapshotInProgress()) {
-        if (!designRecorded_) {
-            designLeft_ = x();
-            designTop_ = y();
-            designRecorded_ = true;
-        }
-        // This paint was laid out at the old place: draw the whole control again at the new.
-        if (centerOnForm_ && CenterOnParent()) {
-            update();
-            return;
-        }
+    // This paint was laid out at the old place: draw the whole control again at the new.
+    if (!SnapshotInProgress() && PlaceForPaint()) {
+        update();
+        return;
     }
     const bool wasDrawing = drawing_;
     drawing_ = true;
@@ -154,6 +164,17 @@ void TBoardImage::paintEvent(QPaintEvent*) {
         // the screen's resolution: the stretch to PictureRect is then one to one.
         graphic->Draw(painter, PictureRect(), PaintRatio(painter));
     }
+    if (!SnapshotInProgress()) StartupTrace::Mark("board image painted");
+    if (!SnapshotInProgress()) StartupTrace::Mark("board image painted");
+}
+
+bool TBoardImage::PlaceForPaint() {
+    if (!designRecorded_) {
+        designLeft_ = x();
+        designTop_ = y();
+        designRecorded_ = true;
+    }
+    return centerOnForm_ && CenterOnParent();
 }
 
 bool TBoardImage::CenterOnParent() {

@@ -80,6 +80,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +88,9 @@ protected:
 
 private:
     void OpenFirstPopup();
+    // Records the design position the first time, then centres the control on its window;
+    // answers whether it moved.
+    bool PlaceForPaint();
     // Answers whether the control moved.
     bool CenterOnParent();
     void SetOpaqueHint(bool opaque);
