@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "accessibility.h"
 #include "boardimage.h"
@@ -12,6 +13,7 @@
 #include "popupform.h"
 #include "ringrenderer.h"
 #include "snapshot.h"
+#include "startuptrace.h"
 #include "titletext.h"
 
 using SetupCtrls::THighlightType;
@@ -34,14 +36,24 @@ KindLook LookOf(THighlightType type) {
     return {clYellow, 0.5f, 1.0f, 0.75f};
 }
 
-// The screen reads the fourth byte as opacity, which the ring's white core sets to 0.
-QPixmap ScreenView(const QImage& image) {
-    QImage opaque = image.copy();
-    for (int y = 0; y < opaque.height(); ++y) {
-        auto* pixel = reinterpret_cast<QRgb*>(opaque.scanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) pixel[x] |= 0xFF000000u;
+// The screen reads the fourth byte as opacity, which the ring's white core sets to 0. Only an
+// image with such bytes needs an opaque copy; the others are shown as they are.
+QImage ScreenView(const QImage& image) {
+    const auto opaque = [](const QImage& rows) {
+        for (int y = 0; y < rows.height(); ++y) {
+            const auto* pixel = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+            for (int x = 0; x < rows.width(); ++x)
+                if (qAlpha(pixel[x]) != 0xFF) return false;
+        }
+        return true;
+    };
+    if (opaque(image)) return image;
+    QImage view = image.copy();
+    for (int y = 0; y < view.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(view.scanLine(y));
+        for (int x = 0; x < view.width(); ++x) pixel[x] |= 0xFF000000u;
     }
-    return QPixmap::fromImage(opaque);
+    return view;
 }
 }  // namespace
 
@@ -186,16 +198,32 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
 
 void TBoardHighlight::BuildImages() {
     // At the screen's resolution: the ring over the control's device pixels.
-    normalImage_ = activeImage_ = litImage_ =
-        SnapshotUnder(parentWidget(), geometry(), devicePixelRatioF());
+    snapshot_ = SnapshotUnder(parentWidget(), geometry(), devicePixelRatioF());
+    activeImage_ = litImage_ = activeView_ = litView_ = QImage();
+    normalImage_ = snapshot_;
     // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
-    const int maxX = normalImage_.width() - 1, maxY = normalImage_.height() - 1;
-    RenderRing(normalImage_, maxX, maxY, ringColor_, normalIntensity_, false);
+    RenderRing(normalImage_, normalImage_.width() - 1, normalImage_.height() - 1, ringColor_,
+               normalIntensity_, false);
+    normalView_ = ScreenView(normalImage_);
+    QTimer::singleShot(0, this, [this] { CompleteImages(); });
+}
+
+void TBoardHighlight::CompleteImages() const {
+    if (snapshot_.isNull()) return;
+    activeImage_ = snapshot_;
+    litImage_ = std::move(snapshot_);
+    snapshot_ = QImage();
+    const int maxX = litImage_.width() - 1, maxY = litImage_.height() - 1;
     RenderRing(activeImage_, maxX, maxY, ringColor_, activeIntensity_, true);
     RenderRing(litImage_, maxX, maxY, ringColor_, litIntensity_, false);
-    normalView_ = ScreenView(normalImage_);
     activeView_ = ScreenView(activeImage_);
     litView_ = ScreenView(litImage_);
+}
+
+const QImage& TBoardHighlight::ViewOfState() const {
+    if (!lit_ && !groupActive_) return normalView_;
+    CompleteImages();
+    return lit_ && groupActive_ ? activeView_ : litView_;
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent*) {
@@ -207,10 +235,10 @@ void TBoardHighlight::paintEvent(QPaintEvent*) {
                 OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
             BuildMenuEntry();
         });
+        if (StartupTrace::enabled)
+            StartupTrace::Record("highlight's normal image built", qPrintable(objectName()));
     }
-    const QPixmap& view =
-        lit_ ? (groupActive_ ? activeView_ : litView_) : (groupActive_ ? litView_ : normalView_);
-    QPainter(this).drawPixmap(0, 0, view);
+    QPainter(this).drawImage(0, 0, ViewOfState());
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent*) {

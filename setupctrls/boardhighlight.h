@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -84,13 +83,21 @@ public:
     float ActiveIntensity() const { return activeIntensity_; }
     float LitIntensity() const { return litIntensity_; }
     const QImage& NormalImage() const { return normalImage_; }
-    const QImage& ActiveImage() const { return activeImage_; }
-    const QImage& LitImage() const { return litImage_; }
+    const QImage& ActiveImage() const {
+        CompleteImages();
+        return activeImage_;
+    }
+    const QImage& LitImage() const {
+        CompleteImages();
+        return litImage_;
+    }
     bool ImagesBuilt() const { return imagesBuilt_; }
     TMainMenu* BoardMenu() const { return boardMenu_; }
 
-    // Takes a snapshot of the picture under the control into the three images and blends the
-    // ring into each.
+    // Takes a snapshot of the picture under the control and blends the ring into the normal
+    // image, which the first paint shows. The lit and active images are blended from the same
+    // snapshot when the event loop next runs, after that paint is on the screen, or at once
+    // when something needs them sooner; either way they are the same.
     void BuildImages();
 
 protected:
@@ -110,10 +117,16 @@ private:
     TMenuItem* GroupItem() const;
     TMenuItem* GroupEntry() const;
     void MoveToNeighbour(int step);
+    // Blends the lit and active images from the snapshot that BuildImages kept, once.
+    void CompleteImages() const;
+    const QImage& ViewOfState() const;
 
-    QImage normalImage_, activeImage_, litImage_;
-    // The same three looks ready for the screen, where the fourth byte means nothing.
-    QPixmap normalView_, activeView_, litView_;
+    QImage normalImage_;
+    // Made from snapshot_ on first need; snapshot_ is empty once they are.
+    mutable QImage activeImage_, litImage_, snapshot_;
+    // The same three looks ready for the screen, where the fourth byte means nothing: the image
+    // itself where every fourth byte is already opaque.
+    mutable QImage normalView_, activeView_, litView_;
     float normalIntensity_ = 0, activeIntensity_ = 0, litIntensity_ = 0;
     TColor ringColor_ = 0;
     SetupCtrls::THighlightType highlightType_ = SetupCtrls::htOptions;
