@@ -1,6 +1,7 @@
 // The settings program: the guided setup window for the USB-TR16-LX board.
 #include "application.h"
 #include "commandline.h"
+#include "fontdatabaseloader.h"
 #include "startuptrace.h"
 #include "template.h"
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
 
     TApplication application(argc, argv);
     StartupTrace::Mark("application object made");
+    // The window's font: the font database loads meanwhile, on a thread of its own.
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    const TFontDatabaseLoader fonts(windowFont);
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
     // X11 ones by the window class, which the entry names.
     TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
