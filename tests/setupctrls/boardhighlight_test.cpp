@@ -6,6 +6,8 @@
 
 #include "boardfixture.h"
 #include "paintcounter.h"
+#include "ringrenderer.h"
+#include "snapshot.h"
 
 namespace {
 
@@ -65,6 +67,40 @@ TEST(BoardHighlight, PaintsTheImageOfItsState) {
     EXPECT_EQ(shown(), highlight->ActiveImage().pixel(ring));
     highlight->Unlight();
     EXPECT_EQ(shown(), highlight->LitImage().pixel(ring)) << "active but not lit: lit image";
+}
+
+// The first paint (BuildImages) blends only the normal ring; the lit and active images follow
+// from the snapshot it took, when the loop next runs or when a pointer comes first: the same
+// pixels as blending all three at once, even if the picture has changed since.
+TEST(BoardHighlight, LitAndActiveImagesComeFromTheFirstPaintsSnapshot) {
+    BoardWindow window;
+    auto* highlight = window.Add("LED", htOptions, QRect(50, 20, 41, 21));
+    highlight->SetCreatePopup(false);
+    window.Show();
+    const QImage snapshot = SnapshotUnder(window.board, highlight->geometry(), 1.0);
+    QImage normal = snapshot, lit = snapshot, active = snapshot;
+    RenderRing(normal, 40, 20, clBlue, 0.25f, false);
+    RenderRing(lit, 40, 20, clBlue, 0.5f, false);
+    RenderRing(active, 40, 20, clBlue, 1.0f, true);
+    const QImage other = PositionPicture(300, 200).mirrored(true, true);
+    const QPoint ring(3, 10);
+
+    for (const bool pointerFirst : {false, true}) {
+        window.board->SetPicture(BitmapData(PositionPicture(300, 200)));
+        PaintNow(&window.form);
+        highlight->Unlight();
+        highlight->BuildImages();
+        EXPECT_EQ(highlight->NormalImage(), normal);
+        window.board->SetPicture(BitmapData(other));
+        if (pointerFirst) {
+            highlight->MouseEnter(0);
+            EXPECT_EQ(highlight->grab().toImage().pixel(ring), lit.pixel(ring));
+        } else {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(highlight->LitImage(), lit) << pointerFirst;
+        EXPECT_EQ(highlight->ActiveImage(), active) << pointerFirst;
+    }
 }
 
 TEST(BoardHighlight, ControlsBelowTwoPixelsShowThePlainPicture) {

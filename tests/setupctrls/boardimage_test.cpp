@@ -60,6 +60,18 @@ TEST(BoardImage, RecordsTheDesignPositionThenCentresOnTheWindowsOuterSize) {
     EXPECT_EQ(window.board->DesignLeft(), 40) << "written once";
 }
 
+TEST(BoardImage, TheFirstPaintFindsItInItsPlace) {
+    BoardWindow window;
+    PaintCounter counter(window.board);
+    window.form.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();  // the paints that follow too
+    EXPECT_EQ(counter.paints, 1) << "painted once, where it is centred, not also where it was";
+    EXPECT_EQ(window.board->DesignLeft(), 40);
+    EXPECT_EQ(window.board->DesignTop(), 30);
+    EXPECT_EQ(window.board->x(), (OuterSize(&window.form).width() - 300) / 2);
+    EXPECT_EQ(window.board->y(), (OuterSize(&window.form).height() - 200) / 2);
+}
+
 TEST(BoardImage, LargerThanItsWindowGetsANegativePositionRoundedTowardZero) {
     BoardWindow window;
     window.Show();
