@@ -73,23 +73,30 @@ TGraphic::TGraphic(const PictureData& data, qreal ratio) : data_(data) {
     size_ = DeclaredSize(data.graphicClass, data.bytes);
     if (HasDoubleSize() && DeclaredSize(data.graphicClass, data.bytes2x) != size_ * 2)
         throw EInvalidGraphic("The double-size picture is not twice the size");
-    // Decode now what this screen shows, so that a damaged file is found at once.
+    // Decode now what this screen shows, so that a damaged file is found at once; pixels decoded
+    // beforehand are the file's already.
     QString error;
     if (ratio > 1 && HasDoubleSize()) {
         deviceImage_ = DecodeDoubleSize(ratio, &error);
         deviceRatio_ = ratio;
     } else {
-        image_ = Decode(data.graphicClass, data.bytes, &error);
+        image_ = DecodeOwnSize(&error);
     }
     if (!error.isEmpty()) throw EInvalidGraphic(error.toStdString());
     if (StartupTrace::enabled)
         StartupTrace::Record("picture decoded", qPrintable(data.graphicClass));
 }
 
+QImage TGraphic::DecodeOwnSize(QString* error) const {
+    if (data_.pixels.size() == size_ && data_.pixels.format() == QImage::Format_RGB32)
+        return data_.pixels;
+    return Decode(data_.graphicClass, data_.bytes, error);
+}
+
 const QImage& TGraphic::Image() const {
     if (image_.isNull()) {
         QString error;
-        image_ = Decode(data_.graphicClass, data_.bytes, &error);
+        image_ = DecodeOwnSize(&error);
     }
     return image_;
 }
@@ -106,7 +113,10 @@ QImage TGraphic::ImageFor(qreal ratio) const {
 
 QImage TGraphic::DecodeDoubleSize(qreal ratio, QString* error) const {
     const qreal scale = std::min<qreal>(ratio, 2);
-    QImage image = Decode(data_.graphicClass, data_.bytes2x, error);
+    QImage image =
+        data_.pixels2x.size() == size_ * 2 && data_.pixels2x.format() == QImage::Format_RGB32
+            ? data_.pixels2x
+            : Decode(data_.graphicClass, data_.bytes2x, error);
     if (image.isNull()) return image;
     const QSize target = ScaledSize(size_, scale);
     if (image.size() != target)

@@ -14,11 +14,15 @@ class QRect;
 
 // What a description stores for a picture: its graphic class and the bytes of its file; for
 // high-density screens also, where there is one, the file of the same picture at twice the
-// resolution.
+// resolution. A program that carries the files' pixels already decoded (as its build decoded
+// them) gives them too, and the picture shows them instead of decoding the files; pixels that
+// do not have a file's size are not used.
 struct PictureData {
     QString graphicClass;
     QByteArray bytes;
     QByteArray bytes2x = {};
+    QImage pixels = {};
+    QImage pixels2x = {};
 };
 Q_DECLARE_METATYPE(PictureData)
 
@@ -57,6 +61,7 @@ public:
     void SetPaletteModified(bool) {}
 
 private:
+    QImage DecodeOwnSize(QString* error) const;
     QImage DecodeDoubleSize(qreal ratio, QString* error) const;
 
     PictureData data_;

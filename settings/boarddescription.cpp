@@ -162,8 +162,9 @@ Description::Form BoardDescription() {
           {"First", RefTo("FilterHighlight")},
           {"Menu", RefTo("MainMenu1")},
           {"AutoSize", false},
-          {"Picture", QVariant::fromValue(PictureData{"TJPEGImage", BoardPhotographJpeg(),
-                                                      BoardPhotographJpeg2x()})},
+          {"Picture", QVariant::fromValue(
+                          PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x(),
+                                      BoardPhotographPixels(), BoardPhotographPixels2x()})},
           {"Stretch", true},
           {"accessibleName", "USB-TR16-LX board"}}},
         Highlight("PowerHighlightSel", board::kPowerJumperArea, "External Power", "PowerPanel"),

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <csetjmp>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -317,6 +318,26 @@ TEST(DoubleSizePictures, AreTheSameSceneDrawnAtTwiceTheResolution) {
             c.own.scaled(c.twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_GT(Detail(c.twice), c.sharper * Detail(enlarged)) << c.what;
     }
+}
+
+// The pixels the program carries are the decoder's own output for the two files, byte for byte.
+TEST(BoardPhotograph, PixelsDecodedWhileBuildingAreTheFilesOwn) {
+    const std::pair<QImage, QByteArray> cases[] = {
+        {BoardPhotographPixels(), BoardPhotographJpeg()},
+        {BoardPhotographPixels2x(), BoardPhotographJpeg2x()},
+    };
+    for (const auto& [pixels, file] : cases) {
+        const QImage decoded = DecodeJpeg(file).image;
+        ASSERT_EQ(pixels.size(), decoded.size());
+        ASSERT_EQ(pixels.format(), decoded.format());
+        for (int y = 0; y < decoded.height(); ++y)
+            ASSERT_EQ(std::memcmp(pixels.constScanLine(y), decoded.constScanLine(y),
+                                  4 * size_t(decoded.width())),
+                      0)
+                << "row " << y << " of " << decoded.width() << " x " << decoded.height();
+    }
+    EXPECT_EQ(BoardPhotographPixels().devicePixelRatio(), 1);
+    EXPECT_EQ(BoardPhotographPixels2x().devicePixelRatio(), 2);
 }
 
 TEST(DoubleSizePictures, KeepTheFormatsOfTheirOwnSizeAtTwiceTheDensity) {

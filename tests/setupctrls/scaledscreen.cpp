@@ -71,6 +71,36 @@ TEST(ScaledScreen, PhotographIsDecodedAtTheScreensResolution) {
     EXPECT_EQ(photo.ImageFor(3).size(), QSize(1200, 1072)) << "never more than the file holds";
 }
 
+// Pixels given with the files are shown instead of decoding them, at every ratio; pixels of
+// another size are not used.
+TEST(ScaledScreen, GivenPixelsStandInForDecoding) {
+    QImage plain(600, 536, QImage::Format_RGB32), plain2x(1200, 1072, QImage::Format_RGB32);
+    plain.fill(qRgb(1, 2, 3));
+    plain2x.fill(qRgb(4, 5, 6));
+    const TGraphic given(
+        PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x(), plain, plain2x},
+        Ratio());
+    const QImage shown = given.ImageFor(Ratio());
+    EXPECT_EQ(shown.size(), Device(QSize(600, 536)));
+    EXPECT_EQ(shown.pixel(7, 9), Ratio() == 1 ? qRgb(1, 2, 3) : qRgb(4, 5, 6));
+
+    const TGraphic wrongSize(
+        PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x(),
+                    plain.copy(0, 0, 10, 10), plain2x.copy(0, 0, 10, 10)},
+        Ratio());
+    EXPECT_TRUE(SameBytes(wrongSize.ImageFor(Ratio()), PhotographForTheScreen()));
+}
+
+TEST(ScaledScreen, PixelsDecodedWhileBuildingDrawAsDecodingWould) {
+    Board window;
+    window.board->SetPicture(PictureData{"TJPEGImage", BoardPhotographJpeg(),
+                                         BoardPhotographJpeg2x(), BoardPhotographPixels(),
+                                         BoardPhotographPixels2x()});
+    window.Show();
+    const QImage shot = window.board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SameBytes(shot, PhotographForTheScreen()));
+}
+
 TEST(ScaledScreen, BoardImageDrawsThePhotographPixelForPixel) {
     Board window;
     window.Show();
