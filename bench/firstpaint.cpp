@@ -1,10 +1,12 @@
 // Time from starting a program to its first showing the photograph: starts the program, then
 // reads one screen pixel every millisecond until it is neither the empty screen's black nor a
-// blank window's white, and prints the milliseconds. Ends the program, after LINGER more
-// milliseconds when --linger is given. With BXO_TRACE_STARTUP set, the program gets in it the
+// blank window's white, and prints the milliseconds and the program's peak memory (resident set,
+// kB) by then. With --linger, waits LINGER more milliseconds and prints the peak by then too.
+// Ends the program. With BXO_TRACE_STARTUP set, the program gets in it the
 // monotonic time of its launch, so that its trace counts from there. Run by bench/startup.sh.
 // Usage: firstpaint [--linger MS] X Y PROGRAM [ARGUMENTS...]
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -16,6 +18,15 @@
 #include <ctime>
 
 namespace {
+// The most memory the process has had resident so far, in kB.
+long PeakResident(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 long long MonotonicNow() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -56,11 +67,20 @@ int main(int argc, char** argv) {
         }
         QThread::msleep(1);
     }
-    if (trace && ms >= 0) std::fprintf(stderr, "startup %.2f photograph on the screen\n", ms);
-    if (ms >= 0 && linger > 0) QThread::msleep(linger);
+    if (ms < 0) {
+        program.terminate();
+        program.waitForFinished(5000);
+        return 1;
+    }
+    const long peak = PeakResident(program.processId());
+    if (trace) std::fprintf(stderr, "startup %.2f photograph on the screen\n", ms);
+    if (linger > 0) {
+        QThread::msleep(linger);
+        std::printf("%.1f %ld %ld\n", ms, peak, PeakResident(program.processId()));
+    } else {
+        std::printf("%.1f %ld\n", ms, peak);
+    }
     program.terminate();
     program.waitForFinished(5000);
-    if (ms < 0) return 1;
-    std::printf("%.1f\n", ms);
     return 0;
 }

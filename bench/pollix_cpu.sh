@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Pollix's cost while it polls: its CPU time (utime + stime from /proc/<pid>/stat) over a span of
-# polling the stand-in library's simulated board under Xvfb with openbox, as per cent of one
-# core. The goal is below 0.5 %. Not run by CTest.
+# Pollix's cost while it polls, against a bare Qt window whose 100 ms timer sets a label's text
+# (bench/barelabels --poll), the two running side by side in one X session (Xvfb with openbox):
+# each one's CPU time over the same span (from /proc/<pid>/schedstat, in nanoseconds), as per
+# cent of one core, and the ratio pollix / bare window. Not run by CTest.
 #
 # Usage: bench/pollix_cpu.sh [build folder, default build] [seconds, default 60] [--changing]
 #   --changing  the simulated inputs change every second (so the label repaints once a second);
 #               without it they stay the same, as when nothing moves on the board.
-# Builds the folder first when it has no pollix. Prints the figure and the read calls per second
+# Builds the folder first when it has no pollix. Also prints pollix's read calls per second
 # (evidence that it polled: every tick reads the simulation file).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,14 +15,16 @@ build=${1:-build}
 seconds=${2:-60}
 changing=${3:-}
 case $build in /*) ;; *) build=$here/$build ;; esac
-[ -x "$build/bin/pollix" ] || bash "$here/scripts/build.sh" "$(basename "$build")"
+[ -x "$build/bin/pollix" ] && [ -x "$build/bin/barelabels" ] ||
+    bash "$here/scripts/build.sh" "$(basename "$build")"
 
 source "$here/tests/e2e/xsession.sh"
 work=$(mktemp -d)
-app="" changer=""
+app="" bare="" changer=""
 cleanup() {
     [ -n "$changer" ] && kill "$changer" 2>/dev/null || true
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$bare" ] && kill "$bare" 2>/dev/null || true
     stop_x_session
     rm -rf "$work"
 }
@@ -34,8 +37,7 @@ set_board() {
 }
 set_board 0x8001
 
-# utime + stime of the process, in clock ticks (fields 14 and 15, counted after the name).
-cpu_ticks() { sed -e 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 read_calls() { awk '/^syscr:/ {print $2}' "/proc/$1/io"; }
 
 # A display of its own: other sessions on a developer's machine take the first free one from 90.
@@ -46,8 +48,10 @@ done
 start_x_session "$display"
 BXUSB_SIMULATION=$board "$build/bin/pollix" &
 app=$!
-window=$(wait_for_window '^Pollix$')
-wait_painted "$window"
+"$build/bin/barelabels" --poll &
+bare=$!
+wait_painted "$(wait_for_window '^Pollix$')"
+wait_painted "$(wait_for_window '^Bare labels$')"
 sleep 2
 
 if [ "$changing" = "--changing" ]; then
@@ -62,17 +66,17 @@ if [ "$changing" = "--changing" ]; then
     changer=$!
 fi
 
-ticks0=$(cpu_ticks "$app") reads0=$(read_calls "$app") t0=$(date +%s%N)
+p0=$(cpu_ns "$app") b0=$(cpu_ns "$bare") reads0=$(read_calls "$app") t0=$(date +%s%N)
 sleep "$seconds"
-ticks1=$(cpu_ticks "$app") reads1=$(read_calls "$app") t1=$(date +%s%N)
+p1=$(cpu_ns "$app") b1=$(cpu_ns "$bare") reads1=$(read_calls "$app") t1=$(date +%s%N)
 kill -0 "$app" || { echo "pollix ended during the measurement" >&2; exit 1; }
+kill -0 "$bare" || { echo "the bare window ended during the measurement" >&2; exit 1; }
 
-hz=$(getconf CLK_TCK)
-awk -v dt=$((ticks1 - ticks0)) -v hz="$hz" -v ns=$((t1 - t0)) -v reads=$((reads1 - reads0)) \
+awk -v p=$((p1 - p0)) -v b=$((b1 - b0)) -v ns=$((t1 - t0)) -v reads=$((reads1 - reads0)) \
     -v mode="${changing:-steady}" 'BEGIN {
     s = ns / 1e9
-    printf "pollix, %s inputs: %.2f s of CPU in %.1f s of polling = %.3f %% of one core " \
-           "(resolution %.3f %%); %.1f read calls per second\n",
-           (mode == "--changing" ? "changing" : "steady"), dt / hz, s, 100 * dt / hz / s,
-           100 / hz / s, reads / s
+    printf "%s inputs, %.1f s: pollix %.3f %% of one core (%.1f read calls per second), " \
+           "bare window %.3f %%, ratio %.3f\n",
+           (mode == "--changing" ? "changing" : "steady"), s, 100 * p / ns, reads / s,
+           100 * b / ns, p / b
 }'

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up of settings against a bare Qt window showing the board photograph, in one X session
-# (Xvfb with openbox), the two started in turn: milliseconds from start to the photograph on the
-# screen, the median of N starts each, at the display scales given (default 1 and 2).
+# Start-up of settings against a bare Qt window showing the board photograph (bench/barewindow),
+# in one X session (Xvfb with openbox) per display scale, the two started in turn: milliseconds
+# from the launch to the photograph on the screen, and the peak resident memory by then and one
+# second later (when settings has built its support windows and shown its help window). Prints
+# the medians of N starts and the ratios settings / bare window at each scale (default 1 and 2).
 # Usage: bench/startup.sh [N] [SCALE...]   (after building into build/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,20 +12,25 @@ runs=${1:-20}
 shift || true
 scales=("${@:-1 2}")
 source "$here/tests/e2e/xsession.sh"
+trap stop_x_session EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 for scale in ${scales[*]}; do
     XSESSION_SCREEN=$((1280 * scale))x$((1024 * scale))x24 start_x_session
-    # A point inside the photograph of both windows, in the pixels of the scaled screen.
+    # A point inside the photograph of both windows, in the screen's own (unscaled) pixels.
     x=640 y=620
     settings=() bare=()
     for _ in $(seq "$runs"); do
-        settings+=("$(QT_SCALE_FACTOR=$scale "$bin/firstpaint" $x $y "$bin/settings")")
-        bare+=("$(QT_SCALE_FACTOR=$scale "$bin/firstpaint" $x $y "$bin/barewindow")")
+        settings+=("$(QT_SCALE_FACTOR=$scale "$bin/firstpaint" --linger 1000 $x $y "$bin/settings")")
+        bare+=("$(QT_SCALE_FACTOR=$scale "$bin/firstpaint" --linger 1000 $x $y "$bin/barewindow")")
     done
     stop_x_session
-    s=$(printf '%s\n' "${settings[@]}" | median)
-    b=$(printf '%s\n' "${bare[@]}" | median)
-    echo "scale $scale: settings $s ms, bare window $b ms (median of $runs), settings/bare $(awk -v s="$s" -v b="$b" 'BEGIN { printf "%.3f", s / b }')"
+    st=$(column 1 "${settings[@]}") bt=$(column 1 "${bare[@]}")
+    sm=$(column 2 "${settings[@]}") bm=$(column 2 "${bare[@]}")
+    sl=$(column 3 "${settings[@]}") bl=$(column 3 "${bare[@]}")
+    echo "scale $scale (median of $runs): photograph on the screen: settings $st ms, bare window $bt ms, ratio $(ratio "$st" "$bt")"
+    echo "scale $scale (median of $runs): peak memory then: settings $sm kB, bare window $bm kB, ratio $(ratio "$sm" "$bm"); 1 s later: settings $sl kB, bare window $bl kB, ratio $(ratio "$sl" "$bl")"
 done

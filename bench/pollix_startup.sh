@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up of pollix against a bare Qt window with two labels (bench/barelabels) of the same size
+# and place, in one X session (Xvfb with openbox), the two started in turn: milliseconds from the
+# launch to the window on the screen, the median of N starts each, and the ratio.
+# Usage: bench/pollix_startup.sh [N]   (after building into build/)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=$here/build/bin
+runs=${1:-20}
+source "$here/tests/e2e/xsession.sh"
+trap stop_x_session EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+start_x_session
+# A point inside both windows' client areas, whose colour is neither black nor white.
+x=300 y=250
+pollix=() bare=()
+for _ in $(seq "$runs"); do
+    pollix+=("$("$bin/firstpaint" $x $y "$bin/pollix" | awk '{ print $1 }')")
+    bare+=("$("$bin/firstpaint" $x $y "$bin/barelabels" | awk '{ print $1 }')")
+done
+p=$(printf '%s\n' "${pollix[@]}" | median)
+b=$(printf '%s\n' "${bare[@]}" | median)
+echo "pollix $p ms, bare window with two labels $b ms (median of $runs), ratio $(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.3f", p / b }')"
