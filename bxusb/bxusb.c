@@ -2,9 +2,11 @@
  * file. The file format and the status codes are described in bxusb.h. */
 #include "bxusb.h"
 
-#include <stdio.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 enum { kMaxFileSize = 4096 };
 
@@ -51,11 +53,21 @@ static int KeyIs(const char* begin, const char* end, const char* key) {
 /* Answers a call from the simulation file at path. */
 static uint32_t Simulate(const char* path, uint16_t* inputs) {
     char text[kMaxFileSize + 1];
-    FILE* file = fopen(path, "rb");
-    if (!file) return BXUSB_ERROR_SIMULATION;
-    const size_t size = fread(text, 1, sizeof text, file);
-    const int failed = ferror(file);
-    fclose(file);
+    /* Plain system calls: ten reads a second cost no stream buffer each. */
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) return BXUSB_ERROR_SIMULATION;
+    size_t size = 0;
+    int failed = 0;
+    for (;;) {
+        const ssize_t got = read(file, text + size, sizeof text - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = 1;
+        if (got <= 0) break;
+        size += (size_t)got;
+        /* A regular file gives all it has at once: a short read is its end. */
+        if (size == sizeof text || (size_t)got < sizeof text - (size - (size_t)got)) break;
+    }
+    close(file);
     if (failed || size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
 
     int haveInputs = 0, haveStatus = 0;

@@ -62,6 +62,9 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), readAll_(s
 void TForm1::PollTimeTimer(QObject* /*Sender*/) {
     std::uint16_t inputs = 0;
     const std::uint32_t status = readAll_(kAnyDevice, &inputs);
+    // The caption this reading gives is the one shown already: nothing to replace.
+    if (shown_ && shown_->status == status && (status != 0 || shown_->inputs == inputs)) return;
+    shown_ = Reading{status, inputs};
     if (status != 0)
         MainLabel->SetCaption(QStringLiteral("Error ") + QString::number(status) +
                               QStringLiteral(" from DIO_ReadAll."));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "bxusb.h"
 #include "form.h"
@@ -34,5 +35,11 @@ public slots:
     void PollTimeTimer(QObject* Sender);
 
 private:
+    struct Reading {
+        std::uint32_t status;
+        std::uint16_t inputs;
+    };
+
     TDIOReadAll readAll_;
+    std::optional<Reading> shown_;  // what MainLabel's caption shows
 };
