@@ -38,7 +38,9 @@ TEST(PanelCopy, LinesAndMemoHeightWrittenLaterLeaveThePopupAsBuilt) {
     popup->Close();
     panel->SetLines({"Written while hidden", "second"});
     panel->SetMemoHeight(20);
-    TBoardHighlight* highlight = popup->Highlight;
+    // The highlight that opened the popup owns it.
+    auto* highlight = qobject_cast<TBoardHighlight*>(popup->parent());
+    ASSERT_NE(highlight, nullptr);
     highlight->MouseEnter(0);
     ASSERT_TRUE(popup->isVisible());
     PaintNow(popup);
