@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "supporterhost.h"
@@ -129,6 +130,36 @@ TEST(SetupSupporterCards, OnlyEmptyTextsOrNoCountAreNoCard) {
         EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
         EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
     }
+}
+
+// A broken library's count beyond what a machine can hold is its error: no card, and no card
+// text asked for, instead of a start that asks for billions of them.
+TEST(SetupSupporterCards, ACountBeyondTheLimitIsNoCard) {
+    for (const int count : {TSetupSupporter::kMaxInstalledCards + 1, 100000, INT_MAX}) {
+        SCOPED_TRACE(count);
+        CardsHost host("&File", true, count);
+        EXPECT_EQ(host.queries, 0);
+        EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
+        EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
+    }
+    CardsHost full("&File", true, TSetupSupporter::kMaxInstalledCards);
+    EXPECT_EQ(full.queries, 256);
+    EXPECT_EQ(full.sup->PCIForm()->PCIMemo()->document()->blockCount(), 256);
+    EXPECT_EQ(full.sup->HeaderLabel()->text(), "USB-TR16-LX Series Settings Program");
+}
+
+// A line break in the card's name becomes a space wherever the name shows.
+TEST(SetupSupporterCards, TheCardsNameShowsOnOneLine) {
+    HostForm host;
+    host.sup->SetCardNameA("USB-TR16\r\nLX");
+    host.sup->SetOnGetCardString([](QObject*, int) { return QString("x"); });
+    host.show();
+    host.sup->BuildWindows();
+    EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16 LX Series Card Found");
+    EXPECT_EQ(host.sup->PCIForm()->Caption(), "USB-TR16 LX Cards installed");
+    EXPECT_EQ(host.file->Item(0)->Caption(), "Display USB-TR16 LX Cards Installed");
+    EXPECT_TRUE(host.sup->HelpForm()->HelpRich()->toPlainText().startsWith(
+        "BREXO USB-TR16 LX Series Settings Program\n"));
 }
 
 TEST(SetupSupporterCards, ErrorFromTheCardHandlerLeavesHeadingUnsetAndHelpUnarmed) {
