@@ -66,8 +66,8 @@ void TCommandLine::AddHelpAndVersion() {
                QStringLiteral("Show this help and exit."),
                {},
                [this, command](const QString&) { return PrintAnswer(command, HelpText()); }});
-    const QString version =
-        QStringLiteral("%1 %2\n").arg(QString::fromLatin1(command), QString::fromLatin1(program_.Version));
+    const QString version = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(command),
+                                                          QString::fromLatin1(program_.Version));
     AddOption({{QStringLiteral("v"), QStringLiteral("version")},
                QStringLiteral("Show the version and exit."),
                {},
@@ -81,9 +81,10 @@ QString TCommandLine::HelpText() const {
     // Qt's own text after its first line, which names no program before an application object
     // exists.
     const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
-    return QStringLiteral("Usage: %1 [options]\n%2\n"
-                          "Qt's own options, such as -platform, -style and -display, "
-                          "are accepted too.\n")
+    return QStringLiteral(
+               "Usage: %1 [options]\n%2\n"
+               "Qt's own options, such as -platform, -style and -display, "
+               "are accepted too.\n")
         .arg(QString::fromLatin1(program_.Command), options);
 }
 
@@ -100,10 +101,9 @@ std::optional<int> TCommandLine::Read(int argc, char** argv) const {
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
     if (!error.isEmpty()) {
-        const QByteArray message =
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                .arg(command, error)
-                .toLocal8Bit();
+        const QByteArray message = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                                       .arg(command, error)
+                                       .toLocal8Bit();
         std::fputs(message.constData(), stderr);
         std::fflush(stderr);
         return 2;
@@ -111,8 +111,8 @@ std::optional<int> TCommandLine::Read(int argc, char** argv) const {
     for (const TCommandLineOption& option : options_) {
         const QString name = option.Names.value(0);
         if (!parser.isSet(name) || !option.Handler) continue;
-        if (const auto status = option.Handler(option.ValueName.isEmpty() ? QString()
-                                                                         : parser.value(name)))
+        if (const auto status =
+                option.Handler(option.ValueName.isEmpty() ? QString() : parser.value(name)))
             return status;
     }
     return std::nullopt;

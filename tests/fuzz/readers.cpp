@@ -48,7 +48,8 @@ QString CheckBoardFile(const QByteArray& bytes) {
     constexpr std::uint16_t kUntouched = 0xA5A5;
     std::uint16_t word = kUntouched;
     const std::uint32_t status = DIO_ReadAll(-3, &word);
-    if (status != BXUSB_SUCCESS) return word == kUntouched ? QString() : "inputs given with an error";
+    if (status != BXUSB_SUCCESS)
+        return word == kUntouched ? QString() : "inputs given with an error";
     if (!bytes.endsWith('\n')) return "read a file whose last line has no line break";
     if (bytes.size() > 4096) return "read a file longer than 4096 bytes";
     if (!bytes.contains("inputs")) return "inputs read from a file without them";

@@ -28,7 +28,9 @@ struct Host {
     TCommandLine commandLine{kProgram};
     QStringList calls;
     Host() {
-        commandLine.AddOption({{"r", "rate"}, "Read this many times a second.", "hertz",
+        commandLine.AddOption({{"r", "rate"},
+                               "Read this many times a second.",
+                               "hertz",
                                [this](const QString& value) -> std::optional<int> {
                                    calls << "rate " + value;
                                    return std::nullopt;

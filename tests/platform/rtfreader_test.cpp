@@ -236,26 +236,31 @@ void Watchdog(int) {
 }  // namespace
 
 // In a rich-text box every change of the document lays it out again: loading run by run grew
-// with the square of the length (10,000 runs took most of a minute). The whole load is one
-// change.
-TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadOnce) {
+// with the square of the length (10,000 runs took most of a minute). The box follows the load in
+// as many changes for 10,000 runs as for two.
+TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadAtOnce) {
     QTextEdit box;
     box.resize(305, 73);
     box.show();
     int changes = 0;
     QObject::connect(box.document(), &QTextDocument::contentsChange, [&changes] { ++changes; });
+    const auto rtf = [](int runs) {
+        QByteArray text = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}";
+        for (int i = 0; i < runs / 2; ++i) text += "{\\b\\cf1 ab}cd\\par ";
+        return text + "}";
+    };
+    LoadRtf(*box.document(), rtf(2));
+    const int changesForTwoRuns = changes;
 
     const int runs = 10000;
-    QByteArray rtf = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}";
-    for (int i = 0; i < runs / 2; ++i) rtf += "{\\b\\cf1 ab}cd\\par ";
-    rtf += "}";
+    changes = 0;
     std::signal(SIGALRM, Watchdog);
     alarm(10);
-    LoadRtf(*box.document(), rtf);
+    LoadRtf(*box.document(), rtf(runs));
     alarm(0);
     std::signal(SIGALRM, SIG_DFL);
 
-    EXPECT_LE(changes, 2) << "one for clearing, one for the text";
+    EXPECT_EQ(changes, changesForTwoRuns);
     EXPECT_EQ(box.document()->blockCount(), runs / 2 + 1);
     EXPECT_EQ(box.document()->characterCount(), runs / 2 * 5 + 1);
     ExpectLook(*box.document(), {"ab", true, {}, QColor(255, 0, 0)});

@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <sys/socket.h>

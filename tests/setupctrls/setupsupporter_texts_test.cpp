@@ -72,8 +72,7 @@ TEST(SupportTexts, AnyNameReadsAsWritten) {
         {"tab\tname", "tab\tname"},
         {QString::fromUtf8("Kärte € 😀 ✓"), QString::fromUtf8("Kärte € 😀 ✓")},
         {"line\r\nbreak", "line break"},
-        {"cr\rlf\nls" + QString(QChar(0x2028)) + "ps" + QChar(0x2029) + "end",
-         "cr lf ls ps end"},
+        {"cr\rlf\nls" + QString(QChar(0x2028)) + "ps" + QChar(0x2029) + "end", "cr lf ls ps end"},
         {"bell\a", "bell"},
     };
     for (const auto& c : cases) {
@@ -82,9 +81,11 @@ TEST(SupportTexts, AnyNameReadsAsWritten) {
         LoadRtf(document, HelpText({"BREXO", c.name, " Series", false, true}));
         const QString heading = "BREXO " + c.shown + " Series Settings Program";
         const QString plain = document.toPlainText();
-        EXPECT_TRUE(plain.startsWith(heading + "\n\nThis program will help")) << plain.left(80).toStdString();
-        EXPECT_TRUE(plain.contains("To see a list of " + c.shown + " cards installed, click \"Display " +
-                                   c.shown + " Cards Installed\" under the File menu."));
+        EXPECT_TRUE(plain.startsWith(heading + "\n\nThis program will help"))
+            << plain.left(80).toStdString();
+        EXPECT_TRUE(plain.contains("To see a list of " + c.shown +
+                                   " cards installed, click \"Display " + c.shown +
+                                   " Cards Installed\" under the File menu."));
         QTextCursor cursor(&document);
         for (int i = 0; i < heading.size(); ++i) {
             cursor.setPosition(i + 1);
