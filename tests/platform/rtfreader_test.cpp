@@ -235,9 +235,9 @@ void Watchdog(int) {
 }
 }  // namespace
 
-// In a rich-text box every change of the document lays it out again: loading run by run grew
-// with the square of the length (10,000 runs took most of a minute). The box follows the load in
-// as many changes for 10,000 runs as for two.
+// In a rich-text box every change of the document lays its paragraph out again: loading run by
+// run grew with the square of the paragraph's length (10,000 runs took most of a minute). The
+// box follows the load in as many changes for 10,000 runs as for two.
 TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadAtOnce) {
     QTextEdit box;
     box.resize(305, 73);
@@ -246,7 +246,7 @@ TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadAtOnce) {
     QObject::connect(box.document(), &QTextDocument::contentsChange, [&changes] { ++changes; });
     const auto rtf = [](int runs) {
         QByteArray text = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}";
-        for (int i = 0; i < runs / 2; ++i) text += "{\\b\\cf1 ab}cd\\par ";
+        for (int i = 0; i < runs / 2; ++i) text += "{\\b\\cf1 ab}cd ";
         return text + "}";
     };
     LoadRtf(*box.document(), rtf(2));
@@ -261,7 +261,7 @@ TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadAtOnce) {
     std::signal(SIGALRM, SIG_DFL);
 
     EXPECT_EQ(changes, changesForTwoRuns);
-    EXPECT_EQ(box.document()->blockCount(), runs / 2 + 1);
+    EXPECT_EQ(box.document()->blockCount(), 1);
     EXPECT_EQ(box.document()->characterCount(), runs / 2 * 5 + 1);
     ExpectLook(*box.document(), {"ab", true, {}, QColor(255, 0, 0)});
     ExpectLook(*box.document(), {"cd", false});

@@ -135,17 +135,28 @@ TEST(SetupSupporterCards, OnlyEmptyTextsOrNoCountAreNoCard) {
 // A broken library's count beyond what a machine can hold is its error: no card, and no card
 // text asked for, instead of a start that asks for billions of them.
 TEST(SetupSupporterCards, ACountBeyondTheLimitIsNoCard) {
-    for (const int count : {TSetupSupporter::kMaxInstalledCards + 1, 100000, INT_MAX}) {
+    constexpr int kLimit = TSetupSupporter::kMaxInstalledCards;
+    for (const int count : {kLimit + 1, 100000, INT_MAX, kLimit}) {
         SCOPED_TRACE(count);
-        CardsHost host("&File", true, count);
-        EXPECT_EQ(host.queries, 0);
-        EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
-        EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
+        HostForm host;
+        host.sup->SetCardSource([count] { return count; });
+        int queries = 0;
+        host.sup->SetOnGetCardString([&queries](QObject*, int card) {
+            if (++queries > kLimit) throw std::runtime_error("asked for more cards than the limit");
+            return QString::number(card);
+        });
+        host.show();
+        host.sup->BuildWindows();
+        if (count > kLimit) {
+            EXPECT_EQ(queries, 0);
+            EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
+            EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
+        } else {
+            EXPECT_EQ(queries, kLimit);
+            EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->document()->blockCount(), kLimit);
+            EXPECT_EQ(host.sup->HeaderLabel()->text(), "USB-TR16-LX Series Settings Program");
+        }
     }
-    CardsHost full("&File", true, TSetupSupporter::kMaxInstalledCards);
-    EXPECT_EQ(full.queries, 256);
-    EXPECT_EQ(full.sup->PCIForm()->PCIMemo()->document()->blockCount(), 256);
-    EXPECT_EQ(full.sup->HeaderLabel()->text(), "USB-TR16-LX Series Settings Program");
 }
 
 // A line break in the card's name becomes a space wherever the name shows.
