@@ -74,9 +74,9 @@ static long ReadRegularFile(const char* path, char* text, size_t capacity) {
 /* Answers a call from the simulation file at path. */
 static uint32_t Simulate(const char* path, uint16_t* inputs) {
     char text[kMaxFileSize + 1];
-    const long read = ReadRegularFile(path, text, sizeof text);
-    if (read < 0) return BXUSB_ERROR_SIMULATION;
-    const size_t size = (size_t)read;
+    const long length = ReadRegularFile(path, text, sizeof text);
+    if (length < 0) return BXUSB_ERROR_SIMULATION;
+    const size_t size = (size_t)length;
     if (size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
     /* A file caught between two writes of its writer ends inside a line: never a value. */
     if (size > 0 && text[size - 1] != '\n') return BXUSB_ERROR_SIMULATION;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 // Options that QGuiApplication, QApplication and the X11 platform take out of the command line
@@ -46,9 +48,15 @@ void AddOptions(QCommandLineParser& parser, const std::vector<TCommandLineOption
 int PrintAnswer(const char* command, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
-                             std::size_t(bytes.size()) &&
-                         std::fflush(stdout) == 0 && !std::ferror(stdout);
+    bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+                       std::size_t(bytes.size()) &&
+                   std::fflush(stdout) == 0 && !std::ferror(stdout);
+    // Some file systems report a failed write only when the file is closed: closing a copy of
+    // the descriptor asks, and leaves standard output open.
+    if (written) {
+        const int copy = dup(fileno(stdout));
+        written = copy >= 0 && close(copy) == 0;
+    }
     if (written) return 0;
     const int error = errno;
     std::fprintf(stderr, "%s: write error%s%s\n", command, error ? ": " : "",
