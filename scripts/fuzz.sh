@@ -12,8 +12,9 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(jpeg rtf board commandline)
 
-bash "$here/scripts/build.sh" build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DBXO_FUZZ=ON -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF >/dev/null
+cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DBXO_FUZZ=ON -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF >/dev/null
+cmake --build "$here/build-fuzz" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 export ASAN_OPTIONS=quarantine_size_mb=16 LSAN_OPTIONS=suppressions=$here/tests/lsan.supp
 
 declare -A options=(
