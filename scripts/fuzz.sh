@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes what reads outside bytes, with libFuzzer: builds the fuzz targets with clang and the
-# sanitizers in build-fuzz/, then runs each target for the seconds given (default 60) on a copy
-# of its corpus in build-fuzz/work/<target>/, and prints the edges each one reached. Targets:
-# jpeg rtf board commandline (all by default). A finding stops the run with its input saved as
-# build-fuzz/crash-* (see tests/fuzz/README.md).
+# Fuzzes what reads outside bytes, with libFuzzer: installs what is missing (clang's libFuzzer
+# too), builds the fuzz targets with clang and the sanitizers in build-fuzz/, then runs each
+# target for the seconds given (default 60) on a copy of its corpus in build-fuzz/work/<target>/,
+# and prints the edges each one reached. Targets: jpeg rtf board commandline (all by default).
+# A finding stops the run with its input saved as build-fuzz/crash-* (see tests/fuzz/README.md).
 #   bash scripts/fuzz.sh [seconds] [target...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +12,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(jpeg rtf board commandline)
 
+bash "$here/scripts/install-deps.sh" libclang-rt-14-dev
 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DBXO_FUZZ=ON -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build-fuzz" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
