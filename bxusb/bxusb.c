@@ -1,10 +1,14 @@
 /* Stand-in for the maker's USB device library: no real board, one simulated board set up by a
  * file. The file format and the status codes are described in bxusb.h. */
+#define _POSIX_C_SOURCE 200809L
 #include "bxusb.h"
 
-#include <stdio.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 enum { kMaxFileSize = 4096 };
 
@@ -48,15 +52,34 @@ static int KeyIs(const char* begin, const char* end, const char* key) {
     return (size_t)(end - begin) == length && memcmp(begin, key, length) == 0;
 }
 
+/* Reads the whole file at path into text (at most capacity bytes); -1 when it cannot be read or
+ * is not a regular file. Opening never blocks: a FIFO or a device is refused, not waited on. */
+static long ReadRegularFile(const char* path, char* text, size_t capacity) {
+    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return -1;
+    struct stat status;
+    size_t size = 0;
+    int ok = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    while (ok && size < capacity) {
+        const ssize_t got = read(file, text + size, capacity - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = 0;
+        if (got <= 0) break;
+        size += (size_t)got;
+    }
+    close(file);
+    return ok ? (long)size : -1;
+}
+
 /* Answers a call from the simulation file at path. */
 static uint32_t Simulate(const char* path, uint16_t* inputs) {
     char text[kMaxFileSize + 1];
-    FILE* file = fopen(path, "rb");
-    if (!file) return BXUSB_ERROR_SIMULATION;
-    const size_t size = fread(text, 1, sizeof text, file);
-    const int failed = ferror(file);
-    fclose(file);
-    if (failed || size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
+    const long length = ReadRegularFile(path, text, sizeof text);
+    if (length < 0) return BXUSB_ERROR_SIMULATION;
+    const size_t size = (size_t)length;
+    if (size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
+    /* A file caught between two writes of its writer ends inside a line: never a value. */
+    if (size > 0 && text[size - 1] != '\n') return BXUSB_ERROR_SIMULATION;
 
     int haveInputs = 0, haveStatus = 0;
     uint32_t word = 0, status = 0;
