@@ -1,11 +1,13 @@
 /* Stand-in for the maker's USB device library: no real board, one simulated board set up by a
  * file. The file format and the status codes are described in bxusb.h. */
+#define _POSIX_C_SOURCE 200809L
 #include "bxusb.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 enum { kMaxFileSize = 4096 };
@@ -50,25 +52,34 @@ static int KeyIs(const char* begin, const char* end, const char* key) {
     return (size_t)(end - begin) == length && memcmp(begin, key, length) == 0;
 }
 
+/* Reads the whole file at path into text (at most capacity bytes); -1 when it cannot be read or
+ * is not a regular file. Opening never blocks: a FIFO or a device is refused, not waited on. */
+static long ReadRegularFile(const char* path, char* text, size_t capacity) {
+    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return -1;
+    struct stat status;
+    size_t size = 0;
+    int ok = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    while (ok && size < capacity) {
+        const ssize_t got = read(file, text + size, capacity - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = 0;
+        if (got <= 0) break;
+        size += (size_t)got;
+    }
+    close(file);
+    return ok ? (long)size : -1;
+}
+
 /* Answers a call from the simulation file at path. */
 static uint32_t Simulate(const char* path, uint16_t* inputs) {
     char text[kMaxFileSize + 1];
-    /* Plain system calls: ten reads a second cost no stream buffer each. */
-    const int file = open(path, O_RDONLY | O_CLOEXEC);
-    if (file < 0) return BXUSB_ERROR_SIMULATION;
-    size_t size = 0;
-    int failed = 0;
-    for (;;) {
-        const ssize_t got = read(file, text + size, sizeof text - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = 1;
-        if (got <= 0) break;
-        size += (size_t)got;
-        /* A regular file gives all it has at once: a short read is its end. */
-        if (size == sizeof text || (size_t)got < sizeof text - (size - (size_t)got)) break;
-    }
-    close(file);
-    if (failed || size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
+    const long length = ReadRegularFile(path, text, sizeof text);
+    if (length < 0) return BXUSB_ERROR_SIMULATION;
+    const size_t size = (size_t)length;
+    if (size > kMaxFileSize || memchr(text, '\0', size)) return BXUSB_ERROR_SIMULATION;
+    /* A file caught between two writes of its writer ends inside a line: never a value. */
+    if (size > 0 && text[size - 1] != '\n') return BXUSB_ERROR_SIMULATION;
 
     int haveInputs = 0, haveStatus = 0;
     uint32_t word = 0, status = 0;

@@ -9,20 +9,24 @@
  *   0  BXUSB_SUCCESS               the input word holds the sixteen inputs
  *   2  BXUSB_ERROR_NO_DEVICE       no device connected (no simulated board, or a selector
  *                                  other than -3 "any board" or 0 "the first board")
- *   3  BXUSB_ERROR_SIMULATION      the simulation file cannot be read or is malformed
+ *   3  BXUSB_ERROR_SIMULATION      the simulation file cannot be read, is not a regular file,
+ *                                  or is malformed
  *   4  BXUSB_ERROR_INVALID_ARGUMENT the address of the input word is null
  *   or the status the simulation file gives.
  * On any non-zero status the input word is left as it was.
  *
- * The simulated board: when the environment variable BXUSB_SIMULATION names a file, every call
- * reads that file afresh. It holds lines "key = number"; blank lines and lines starting with '#'
- * are ignored; at most 4096 bytes.
+ * The simulated board: when the environment variable BXUSB_SIMULATION names a regular file (or a
+ * link to one), every call reads that file afresh; anything else there (a FIFO, a directory, a
+ * device, a socket) is answered with status 3 at once, never waited on. The file holds lines
+ * "key = number", each ended by a line break, the last one too: a file whose last line has no
+ * line break is taken as caught between two writes and answered with status 3. Blank lines and
+ * lines starting with '#' are ignored; at most 4096 bytes.
  *   inputs = N   required; the sixteen inputs, bit n = input n (0 ... 65535)
  *   status = N   optional, default 0; a non-zero N is answered instead of reading the inputs
  *                (0 ... 4294967295)
  * Numbers are decimal, hexadecimal with 0x or binary with 0b, e.g. "inputs = 0b1000000000000001"
  * for inputs 15 and 0 on. Replace the file atomically (write another, then rename it) so that a
- * call never sees half of it. */
+ * call never sees half of it; the line-break rule catches most, not all, writes in place. */
 #ifndef BXUSB_H
 #define BXUSB_H
 

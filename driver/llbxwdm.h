@@ -80,9 +80,11 @@ using TRelOutPortDWord = void (*)(std::int32_t card, std::uint32_t offset, std::
 LLBXWDM_ENTRY_POINTS(LLBXWDM_DECLARE_SLOT)
 #undef LLBXWDM_DECLARE_SLOT
 
-// Loads "BXWDM.dll" through the loader's usual search and looks up every entry point, unless
-// the library is already bound. After a failed attempt the next call starts again: it loads the
-// library and looks up every name anew.
+// Loads "BXWDM.dll" and looks up every entry point, unless the library is already bound. The
+// library is looked for first in the package's library folder, by a full path built from the
+// running program's own place (<bin>/../lib/usbtr16/BXWDM.dll), then under its bare name by the
+// loader's search; never in the current folder. After a failed attempt the next call starts again:
+// it loads the library and looks up every name anew.
 void BindDriverLibrary();
 
 // True once every entry point has been found; only then may an entry point be called.

@@ -8,18 +8,16 @@ file(RELATIVE_PATH BXO_BIN_TO_PRIVATE_LIBDIR /${CMAKE_INSTALL_BINDIR} /${BXO_PRI
 
 # bxo_program(target command): a program of the package, built and installed as `command`,
 # with a link under the target's short name in the build folder (where the tests and scripts
-# run it). It finds the libraries beside it in the build folder and in the package's folder
-# once installed. The program knows its command and version (BXO_COMMAND, BXO_VERSION).
+# run it). It finds the package's libraries in lib/usbtr16/ beside its bin/, in the build folder
+# as once installed. The program knows its command and version (BXO_COMMAND, BXO_VERSION).
 function(bxo_program target command)
-    set(private "$ORIGIN/${BXO_BIN_TO_PRIVATE_LIBDIR}")
-    # Installing rewrites the build's RUNPATH in place, so CMake pads a shorter one with empty
-    # entries, which the loader reads as the current folder: naming the package's folder in the
-    # build too leaves only the one separator that CMake always adds.
+    # The build folder has the installed layout, so the program is linked with its installed
+    # RUNPATH and nothing rewrites it on installing. A RUNPATH that differs between the two would
+    # be padded by CMake with empty entries, which the loader reads as the current folder.
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME ${command}
-        BUILD_RPATH_USE_ORIGIN ON
-        BUILD_RPATH "${private}"
-        INSTALL_RPATH "${private}")
+        BUILD_WITH_INSTALL_RPATH ON
+        INSTALL_RPATH "$ORIGIN/${BXO_BIN_TO_PRIVATE_LIBDIR}")
     target_compile_definitions(${target} PRIVATE
         BXO_COMMAND="${command}" BXO_VERSION="${PROJECT_VERSION}")
     add_custom_command(TARGET ${target} POST_BUILD

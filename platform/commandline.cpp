@@ -1,8 +1,11 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
-#include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,24 +22,15 @@ const char* const kToolkitOptionsWithValue[] = {"platform",        "platformplug
                                                 "qmljsdebugger"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+QCommandLineOption ParserOption(const TCommandLineOption& option) {
+    return QCommandLineOption(option.Names, option.Description, option.ValueName);
 }
 
-}  // namespace
-
-std::optional<int> ReadCommandLine(int argc, char** argv, const TProgramInfo& program) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(program.Description));
+// The program's options, then Qt's own, hidden from the help.
+void AddOptions(QCommandLineParser& parser, const std::vector<TCommandLineOption>& options) {
     // Qt's own options are single-dash words ("-platform xcb"), not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
+    for (const TCommandLineOption& option : options) parser.addOption(ParserOption(option));
     for (const char* name : kToolkitOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -47,10 +41,67 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const TProgramInfo& pr
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
 
+}  // namespace
+
+int PrintAnswer(const char* command, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+                       std::size_t(bytes.size()) &&
+                   std::fflush(stdout) == 0 && !std::ferror(stdout);
+    // Some file systems report a failed write only when the file is closed: closing a copy of
+    // the descriptor asks, and leaves standard output open.
+    if (written) {
+        const int copy = dup(fileno(stdout));
+        written = copy >= 0 && close(copy) == 0;
+    }
+    if (written) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "%s: write error%s%s\n", command, error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    return 1;
+}
+
+void TCommandLine::AddOption(TCommandLineOption option) {
+    options_.push_back(std::move(option));
+}
+
+void TCommandLine::AddHelpAndVersion() {
+    const char* command = program_.Command;
+    AddOption({{QStringLiteral("h"), QStringLiteral("help")},
+               QStringLiteral("Show this help and exit."),
+               {},
+               [this, command](const QString&) { return PrintAnswer(command, HelpText()); }});
+    const QString version = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(command),
+                                                          QString::fromLatin1(program_.Version));
+    AddOption({{QStringLiteral("v"), QStringLiteral("version")},
+               QStringLiteral("Show the version and exit."),
+               {},
+               [command, version](const QString&) { return PrintAnswer(command, version); }});
+}
+
+QString TCommandLine::HelpText() const {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(program_.Description));
+    AddOptions(parser, options_);
+    // Qt's own text after its first line, which names no program before an application object
+    // exists.
+    const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
+    return QStringLiteral(
+               "Usage: %1 [options]\n%2\n"
+               "Qt's own options, such as -platform, -style and -display, "
+               "are accepted too.\n")
+        .arg(QString::fromLatin1(program_.Command), options);
+}
+
+std::optional<int> TCommandLine::Read(int argc, char** argv) const {
+    QCommandLineParser parser;
+    AddOptions(parser, options_);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const QString command = QString::fromLatin1(program.Command);
+    const QString command = QString::fromLatin1(program_.Command);
 
     QString error;
     if (!parser.parse(arguments))
@@ -58,24 +109,19 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const TProgramInfo& pr
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
     if (!error.isEmpty()) {
-        Print(
-            stderr,
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(command, error));
+        const QByteArray message = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                                       .arg(command, error)
+                                       .toLocal8Bit();
+        std::fputs(message.constData(), stderr);
+        std::fflush(stderr);
         return 2;
     }
-    if (parser.isSet(help)) {
-        // Qt's own text after its first line, which names no program before an application
-        // object exists.
-        const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
-        Print(stdout, QStringLiteral("Usage: %1 [options]\n%2\n"
-                                     "Qt's own options, such as -platform, -style and -display, "
-                                     "are accepted too.\n")
-                          .arg(command, options));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(command, QString::fromLatin1(program.Version)));
-        return 0;
+    for (const TCommandLineOption& option : options_) {
+        const QString name = option.Names.value(0);
+        if (!parser.isSet(name) || !option.Handler) continue;
+        if (const auto status =
+                option.Handler(option.ValueName.isEmpty() ? QString() : parser.value(name)))
+            return status;
     }
     return std::nullopt;
 }

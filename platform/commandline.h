@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // What a program says about itself on its command line.
 struct TProgramInfo {
@@ -9,9 +13,45 @@ struct TProgramInfo {
     const char* Description;  // one or two sentences for --help
 };
 
-// Reads the command line before the application object exists, so that --help, --version and
-// a wrong argument work without a display and never open a window. Qt's own options
-// (-platform, -style, -display, ...) are let through for the application object to take.
-// Returns the exit status when the program has answered and must end (0 after help or
-// version, 2 after a wrong argument), or nothing when it goes on to open its window.
-std::optional<int> ReadCommandLine(int argc, char** argv, const TProgramInfo& program);
+// An option of a program: its names ("v" gives -v, "version" gives --version), the line that
+// --help shows for it, the name of its value (empty for an option without one), and what it does
+// when given. The handler gets the value (empty without one) and answers the exit status when
+// the program has answered and must end, or nothing when it goes on.
+struct TCommandLineOption {
+    QStringList Names;
+    QString Description;
+    QString ValueName;
+    std::function<std::optional<int>(const QString& value)> Handler;
+};
+
+// The command line of a program, read before the application object exists, so that --help,
+// --version and a wrong argument work without a display and never open a window. Each program
+// adds its options; Qt's own options (-platform, -style, -display, ...) are let through for the
+// application object to take.
+class TCommandLine {
+public:
+    explicit TCommandLine(const TProgramInfo& program) : program_(program) {}
+    TCommandLine(const TCommandLine&) = delete;  // the --help handler refers to this one
+    TCommandLine& operator=(const TCommandLine&) = delete;
+
+    // Options are listed by --help, and their handlers run, in the order they were added.
+    void AddOption(TCommandLineOption option);
+    // -h, --help and -v, --version, added as any other option.
+    void AddHelpAndVersion();
+
+    // The exit status when the program has answered and must end (that of the first option
+    // given whose handler ends it, 2 after a wrong argument), or nothing when it goes on to open
+    // its window.
+    std::optional<int> Read(int argc, char** argv) const;
+
+    // What --help prints.
+    QString HelpText() const;
+
+private:
+    TProgramInfo program_;
+    std::vector<TCommandLineOption> options_;
+};
+
+// Writes text to standard output and flushes it; on failure (a full disk, a closed pipe) says
+// so on standard error. Answers the exit status: 0 when all was written, else 1.
+int PrintAnswer(const char* command, const QString& text);

@@ -157,11 +157,6 @@ void TPicture::Load(const PictureData& data) {
     if (!error.isEmpty()) throw EInvalidGraphic(error.toStdString());
 }
 
-void TPicture::Assign(const TPicture& other) {
-    graphic_ = other.graphic_ ? std::make_unique<TGraphic>(*other.graphic_) : nullptr;
-    Changed();
-}
-
 void TPicture::Clear() {
     graphic_.reset();
     Changed();

@@ -36,7 +36,6 @@ public:
     // twice the size.
     TGraphic(const PictureData& data, qreal ratio);
 
-    const QString& ClassName() const { return data_.graphicClass; }
     int Width() const { return size_.width(); }
     int Height() const { return size_.height(); }
     bool HasDoubleSize() const { return !data_.bytes2x.isEmpty(); }
@@ -85,7 +84,6 @@ public:
     // Decodes the data at the resolution the primary screen needs. A file that cannot be read
     // leaves the picture empty and throws EInvalidGraphic, after the change has been reported.
     void Load(const PictureData& data);
-    void Assign(const TPicture& other);
     void Clear();
 
     std::function<void()> OnChange;

@@ -97,7 +97,10 @@ public:
     RtfReader(QTextDocument& document, const QByteArray& rtf)
         : cursor_(&document), next_(rtf.constData()), end_(rtf.constData() + rtf.size()) {}
 
+    // One edit block: the document's layout (a rich-text box's, say) follows once at the end
+    // instead of after every run of text, which would cost the square of the length.
     void Read() {
+        cursor_.beginEditBlock();
         while (next_ < end_ && !ended_) {
             const char c = *next_++;
             switch (c) {
@@ -118,6 +121,7 @@ public:
             }
         }
         Flush();
+        cursor_.endEditBlock();
     }
 
 private:

@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     const TProgramInfo program{BXO_COMMAND, BXO_VERSION,
                                "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten "
                                "times a second, or the USB library's error code."};
-    if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
+    TCommandLine commandLine(program);
+    commandLine.AddHelpAndVersion();
+    if (const auto status = commandLine.Read(argc, argv)) return *status;
 
     TApplication application(argc, argv);
     StartupTrace::Mark("application object made");

@@ -9,6 +9,8 @@ using namespace Controls;
 
 namespace {
 constexpr std::int32_t kAnyDevice = -3;  // leaves the choice of the board to the library
+// The window reads the inputs ten times a second.
+constexpr int kPollIntervalMs = 100;
 
 TLabel* CreateLabel(TForm* form, const char* name) {
     auto* label = new TLabel(form->Client());
@@ -55,7 +57,7 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), readAll_(s
     PollTime = new TTimer(this);
     PollTime->setObjectName(QStringLiteral("PollTime"));
     SetComponentOwner(PollTime, this);
-    PollTime->SetInterval(100);
+    PollTime->SetInterval(kPollIntervalMs);
     PollTime->SetOnTimer([this](QObject* sender) { PollTimeTimer(sender); });
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks what gcc does not: every tracked source formatted as .clang-format says, and a build of
-# everything (programs, tests, benchmarks) with clang, where any warning in our own code fails.
+# Checks what the gcc builds do not: every tracked source formatted as .clang-format says, and a
+# build of everything (programs, tests, benchmarks) with clang, where any warning in our own code
+# fails, as it does with gcc.
 # The build goes to build-clang/, without optimisation or debug information, as only the
 # compiler's diagnostics matter here; the tests run in the other builds. (The fuzz targets need
 # a build of their own, instrumented throughout: see tests/fuzz/README.md.)

@@ -69,6 +69,9 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     done
 done
 
+step "RUNPATH of every ELF file"
+bash "$here/scripts/check-runpath.sh" "$root"
+
 step "the unpacked programs"
 source "$here/tests/e2e/xsession.sh"
 artifacts=$dir/artifacts

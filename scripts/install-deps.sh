@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever the build, the programs and the tests need and is missing.
+# Installs, on Debian 12, whatever the build, the programs and the tests need and is missing,
+# and the further packages named as arguments (scripts/fuzz.sh adds libFuzzer's).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
     dbus-x11 at-spi2-core python3-pyatspi
+    "$@"
 )
 
 missing=()

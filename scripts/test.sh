@@ -15,6 +15,8 @@ run_suite() {
     shift
     echo "== $dir: build"
     bash "$here/scripts/build.sh" "$dir" "$@"
+    echo "== $dir: RUNPATH of every ELF file"
+    bash "$here/scripts/check-runpath.sh" "$here/$dir"
     echo "== $dir: tests"
     ctest --test-dir "$here/$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 }
@@ -23,4 +25,4 @@ run_suite build
 bash "$here/scripts/check-clang.sh"
 run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 bash "$here/scripts/check-package.sh" build-package
-echo "All tests passed in both builds; clang, formatting and the package checked."
+echo "All tests passed in both builds; RUNPATHs, clang, formatting and the package checked."

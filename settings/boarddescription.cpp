@@ -4,10 +4,17 @@
 #include "colors.h"
 #include "highlightareas.h"
 #include "picture.h"
+#include "template.h"
 
 using namespace Description;
+using namespace mainform;
 
 namespace {
+
+constexpr char kMainForm[] = "MainForm";
+// Where the description puts the board image: the place it records at its first paint, before
+// it centres itself on the window.
+constexpr QPoint kBoardDesignPlace(200, 32);
 
 QVariant RefTo(const char* name) {
     return QVariant::fromValue(Ref{QString::fromLatin1(name)});
@@ -20,7 +27,7 @@ Component Highlight(const char* name, const QRect& area, const char* title, cons
                     const char* type = nullptr) {
     Component highlight{"TBoardHighlight",
                         name,
-                        "BoardImage1",
+                        BoardImage1,
                         {{"Left", area.left()},
                          {"Top", area.top()},
                          {"Width", area.width()},
@@ -31,15 +38,18 @@ Component Highlight(const char* name, const QRect& area, const char* title, cons
     return highlight;
 }
 
-Component Panel(const char* name, int left, int top, int width, int height, int tabOrder,
+// An information panel, hidden on the main window. Its place, given from the board image's design
+// place, is where its popup opens, moved by as much as the board image has moved since.
+Component Panel(const char* name, const QPoint& fromBoard, const QSize& size, int tabOrder,
                 const QStringList& lines) {
+    const QPoint place = kBoardDesignPlace + fromBoard;
     return {"TRadioPanel",
             name,
-            "MainForm",
-            {{"Left", left},
-             {"Top", top},
-             {"Width", width},
-             {"Height", height},
+            kMainForm,
+            {{"Left", place.x()},
+             {"Top", place.y()},
+             {"Width", size.width()},
+             {"Height", size.height()},
              {"BevelOuter", QStringLiteral("bvNone")},
              {"Lines", lines},
              {"TabOrder", tabOrder}}};
@@ -55,7 +65,8 @@ QString SupportCallHow() {
 }  // namespace
 
 Description::Form BoardDescription() {
-    Form form{"TMainForm", "MainForm", {}, {}};
+    Form form{"TMainForm", kMainForm, {}, {}};
+    // Left, Top, Width and Height: the outer place and size while the window is not maximised.
     form.settings = {
         {"Left", 314},
         {"Top", 83},
@@ -65,13 +76,15 @@ Description::Form BoardDescription() {
         {"Caption", QStringLiteral("Setup")},
         {"Color", clWhite},
         {"Font", QVariant::fromValue(Font{QStringLiteral("MS Sans Serif"), -11})},
-        {"Menu", RefTo("MainMenu1")},
+        {"Menu", RefTo(MainMenu1)},
         {"WindowState", QStringLiteral("wsMaximized")},
         {"OnCreate", HandledBy("FormCreate")},
     };
 
+    // The power panel's popup opens 200 pixels left of the board image and 520 below its top; its
+    // controls are placed from the panel's top-left corner.
     const Component panels[] = {
-        Panel("PowerPanel", 0, 552, 265, 97, 1,
+        Panel(PowerPanel, QPoint(-200, 520), QSize(265, 97), 1,
               {"You can use the provided external power supply for higher current "
                "capabilities. To do so, set the jumper position to VEXT and plug in power "
                "before plugging in the USB cable.",
@@ -80,8 +93,8 @@ Description::Form BoardDescription() {
                "bus. For low current operations it is recommended that you use the USB bus, and "
                "do not plug in the AC adapter."}),
         {"TImage",
-         "Image1",
-         "PowerPanel",
+         Image1,
+         PowerPanel,
          {{"Left", 136},
           {"Top", 24},
           {"Width", 112},
@@ -90,8 +103,8 @@ Description::Form BoardDescription() {
           {"Picture", QVariant::fromValue(
                           PictureData{"TBitmap", JackPolarityBitmap(), JackPolarityBitmap2x()})}}},
         {"TLabel",
-         "Label1",
-         "PowerPanel",
+         Label1,
+         PowerPanel,
          {{"Left", 0},
           {"Top", 16},
           {"Width", 49},
@@ -100,8 +113,8 @@ Description::Form BoardDescription() {
           {"AutoSize", false},
           {"Caption", QStringLiteral("VEXT")}}},
         {"TLabel",
-         "Label2",
-         "PowerPanel",
+         Label2,
+         PowerPanel,
          {{"Left", 64},
           {"Top", 16},
           {"Width", 49},
@@ -109,8 +122,8 @@ Description::Form BoardDescription() {
           {"AutoSize", false},
           {"Caption", QStringLiteral("VUSB")}}},
         {"TThreeJumper",
-         "BusPowerJumper",
-         "PowerPanel",
+         BusPowerJumper,
+         PowerPanel,
          {{"Left", 36},
           {"Top", 32},
           {"Width", 43},
@@ -118,8 +131,8 @@ Description::Form BoardDescription() {
           {"JumperState", QStringLiteral("jsRight")},
           {"OnClick", HandledBy("BusPowerJumperClick")}}},
         {"TRadioButton",
-         "ExtPowerRadio",
-         "PowerPanel",
+         ExtPowerRadio,
+         PowerPanel,
          {{"Left", 8},
           {"Top", 72},
           {"Width", 121},
@@ -128,8 +141,8 @@ Description::Form BoardDescription() {
           {"TabOrder", 1},
           {"OnClick", HandledBy("BusPowerRadioClick")}}},
         {"TRadioButton",
-         "BusPowerRadio",
-         "PowerPanel",
+         BusPowerRadio,
+         PowerPanel,
          {{"Left", 8},
           {"Top", 56},
           {"Width", 121},
@@ -139,68 +152,70 @@ Description::Form BoardDescription() {
           {"TabOrder", 0},
           {"TabStop", true},
           {"OnClick", HandledBy("BusPowerRadioClick")}}},
-        Panel("USBPanel", 0, 280, 186, 9, 2,
+        // The USB and LED popups open 200 pixels left of the board image, beside the parts they
+        // explain; the input and filter popups over the right end of the photograph.
+        Panel(USBPanel, QPoint(-200, 248), QSize(186, 9), 2,
               {"The USB connector on this board is a USB type B socket."}),
-        Panel("LEDPanel", 0, 136, 186, 9, 3, {"The LED indicates power and activity."}),
-        Panel("InputPanel", 760, 352, 193, 9, 4,
+        Panel(LEDPanel, QPoint(-200, 104), QSize(186, 9), 3,
+              {"The LED indicates power and activity."}),
+        Panel(InputPanel, QPoint(560, 320), QSize(193, 9), 4,
               {"The isolated inputs are on this 34-pin header, and also on the screw terminals. "
                "In general, you should only connect to one or the other, since otherwise the "
                "signals will also be connected to each other."}),
-        Panel("FilterPanel", 752, 152, 201, 9, 5,
+        Panel(FilterPanel, QPoint(552, 120), QSize(201, 9), 5,
               {"Install these jumpers to activate the filters on corresponding inputs. The "
                "filters are required for AC inputs, and optional for DC inputs."}),
     };
 
     form.components = {
         {"TBoardImage",
-         "BoardImage1",
-         "MainForm",
-         {{"Left", 200},
-          {"Top", 32},
+         BoardImage1,
+         kMainForm,
+         {{"Left", kBoardDesignPlace.x()},
+          {"Top", kBoardDesignPlace.y()},
           {"Width", 600},
           {"Height", 536},
-          {"First", RefTo("FilterHighlight")},
-          {"Menu", RefTo("MainMenu1")},
+          {"First", RefTo(FilterHighlight)},
+          {"Menu", RefTo(MainMenu1)},
           {"AutoSize", false},
           {"Picture", QVariant::fromValue(
                           PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x(),
                                       BoardPhotographPixels(), BoardPhotographPixels2x()})},
           {"Stretch", true},
           {"accessibleName", "USB-TR16-LX board"}}},
-        Highlight("PowerHighlightSel", board::kPowerJumperArea, "External Power", "PowerPanel"),
-        Highlight("USBHighlight", board::kUsbSocketArea, "&USB Connector", "USBPanel", "htOptions"),
-        Highlight("PowerHighlightJack", board::kPowerJackArea, "External Power", "PowerPanel"),
-        Highlight("LedHighlight", board::kLedArea, "LED", "LEDPanel", "htOptions"),
-        Highlight("InputHighlight0", board::kPinHeaderArea, "Input Header", "InputPanel",
+        Highlight(PowerHighlightSel, board::kPowerJumperArea, "External Power", PowerPanel),
+        Highlight(USBHighlight, board::kUsbSocketArea, "&USB Connector", USBPanel, "htOptions"),
+        Highlight(PowerHighlightJack, board::kPowerJackArea, "External Power", PowerPanel),
+        Highlight(LedHighlight, board::kLedArea, "LED", LEDPanel, "htOptions"),
+        Highlight(InputHighlight0, board::kPinHeaderArea, "Input Header", InputPanel, "htOptions"),
+        Highlight(FilterHighlight, board::kFilterJumpersArea, "Filter Jumpers", FilterPanel),
+        Highlight(InputHighlight1, board::kUpperTerminalsArea, "Input Header", InputPanel,
                   "htOptions"),
-        Highlight("FilterHighlight", board::kFilterJumpersArea, "Filter Jumpers", "FilterPanel"),
-        Highlight("InputHighlight1", board::kUpperTerminalsArea, "Input Header", "InputPanel",
-                  "htOptions"),
-        Highlight("InputHighlight", board::kLowerTerminalsArea, "Input Header", "InputPanel",
+        Highlight(InputHighlight, board::kLowerTerminalsArea, "Input Header", InputPanel,
                   "htOptions"),
     };
     form.components.append(QList<Component>(std::begin(panels), std::end(panels)));
     form.components += {
-        {"TMainMenu", "MainMenu1", "", {}},
-        {"TMenuItem", "File1", "MainMenu1", {{"Caption", QStringLiteral("&File")}}},
+        {"TMainMenu", MainMenu1, "", {}},
+        {"TMenuItem", File1, MainMenu1, {{"Caption", QStringLiteral("&File")}}},
         {"TMenuItem",
-         "Exit2",
-         "File1",
+         Exit2,
+         File1,
          {{"Caption", QStringLiteral("&Exit")}, {"OnClick", HandledBy("Exit2Click")}}},
-        {"TMenuItem", "Help1", "MainMenu1", {{"Caption", QStringLiteral("&Help")}}},
+        {"TMenuItem", Help1, MainMenu1, {{"Caption", QStringLiteral("&Help")}}},
         {"TMenuItem",
-         "Howtousethisprogram1",
-         "Help1",
+         Howtousethisprogram1,
+         Help1,
          {{"Caption", QStringLiteral("H&ow to use this program")},
           {"OnClick", HandledBy("Howtousethisprogram1Click")}}},
         {"TMenuItem",
-         "TechnicalSupport1",
-         "Help1",
+         TechnicalSupport1,
+         Help1,
          {{"Caption", QStringLiteral("&Technical Support")},
           {"OnClick", HandledBy("TechnicalSupport1Click")}}},
 
         {"TSetupSupporter",
-         "SetSup",
+         SetSup,
          "",
          {{"CompanyName", QStringLiteral("BREXO")},
           {"CardNameA", QStringLiteral("USB-TR16-LX")},

@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
         BXO_COMMAND, BXO_VERSION,
         "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board with rings over the "
         "parts to set or to know about."};
-    if (const auto status = ReadCommandLine(argc, argv, program)) return *status;
+    TCommandLine commandLine(program);
+    commandLine.AddHelpAndVersion();
+    if (const auto status = commandLine.Read(argc, argv)) return *status;
 
     // Popups are placed by the program and kept on top, which Wayland does not allow: run
     // through XWayland there unless the user has chosen a platform.

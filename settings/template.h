@@ -9,68 +9,59 @@
 #include "stdctrls.h"
 #include "threejumper.h"
 
-// The settings program's main window, built from the board description. Each reference is
-// bound to the component of the same name when the description is loaded.
+// The main window's components, each with its class, in declaration order. This one list makes
+// the window's fields and their properties, by which the description loader binds each field to
+// the component of the same name, and the names that the board description gives its
+// components: a name is written once, and a misspelt one does not compile.
+#define TMAINFORM_COMPONENTS(COMPONENT)            \
+    COMPONENT(TMainMenu, MainMenu1)                \
+    COMPONENT(TMenuItem, File1)                    \
+    COMPONENT(TMenuItem, Help1)                    \
+    COMPONENT(TMenuItem, Howtousethisprogram1)     \
+    COMPONENT(TMenuItem, Exit2)                    \
+    COMPONENT(TMenuItem, TechnicalSupport1)        \
+    COMPONENT(TBoardImage, BoardImage1)            \
+    COMPONENT(TRadioPanel, PowerPanel)             \
+    COMPONENT(TBoardHighlight, PowerHighlightSel)  \
+    COMPONENT(TSetupSupporter, SetSup)             \
+    COMPONENT(TRadioButton, BusPowerRadio)         \
+    COMPONENT(TRadioButton, ExtPowerRadio)         \
+    COMPONENT(TImage, Image1)                      \
+    COMPONENT(TBoardHighlight, USBHighlight)       \
+    COMPONENT(TRadioPanel, USBPanel)               \
+    COMPONENT(TThreeJumper, BusPowerJumper)        \
+    COMPONENT(TBoardHighlight, LedHighlight)       \
+    COMPONENT(TRadioPanel, LEDPanel)               \
+    COMPONENT(TBoardHighlight, PowerHighlightJack) \
+    COMPONENT(TLabel, Label1)                      \
+    COMPONENT(TLabel, Label2)                      \
+    COMPONENT(TBoardHighlight, InputHighlight0)    \
+    COMPONENT(TRadioPanel, InputPanel)             \
+    COMPONENT(TBoardHighlight, FilterHighlight)    \
+    COMPONENT(TRadioPanel, FilterPanel)            \
+    COMPONENT(TBoardHighlight, InputHighlight1)    \
+    COMPONENT(TBoardHighlight, InputHighlight)
+
+// The component names, for the board description.
+namespace mainform {
+#define TMAINFORM_NAME(Class, Name) inline constexpr char Name[] = #Name;
+TMAINFORM_COMPONENTS(TMAINFORM_NAME)
+#undef TMAINFORM_NAME
+}  // namespace mainform
+
+// The settings program's main window, built from the board description.
 class TMainForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TMainMenu* MainMenu1 MEMBER MainMenu1)
-    Q_PROPERTY(TMenuItem* File1 MEMBER File1)
-    Q_PROPERTY(TMenuItem* Help1 MEMBER Help1)
-    Q_PROPERTY(TMenuItem* Howtousethisprogram1 MEMBER Howtousethisprogram1)
-    Q_PROPERTY(TMenuItem* Exit2 MEMBER Exit2)
-    Q_PROPERTY(TMenuItem* TechnicalSupport1 MEMBER TechnicalSupport1)
-    Q_PROPERTY(TBoardImage* BoardImage1 MEMBER BoardImage1)
-    Q_PROPERTY(TRadioPanel* PowerPanel MEMBER PowerPanel)
-    Q_PROPERTY(TBoardHighlight* PowerHighlightSel MEMBER PowerHighlightSel)
-    Q_PROPERTY(TSetupSupporter* SetSup MEMBER SetSup)
-    Q_PROPERTY(TRadioButton* BusPowerRadio MEMBER BusPowerRadio)
-    Q_PROPERTY(TRadioButton* ExtPowerRadio MEMBER ExtPowerRadio)
-    Q_PROPERTY(TImage* Image1 MEMBER Image1)
-    Q_PROPERTY(TBoardHighlight* USBHighlight MEMBER USBHighlight)
-    Q_PROPERTY(TRadioPanel* USBPanel MEMBER USBPanel)
-    Q_PROPERTY(TThreeJumper* BusPowerJumper MEMBER BusPowerJumper)
-    Q_PROPERTY(TBoardHighlight* LedHighlight MEMBER LedHighlight)
-    Q_PROPERTY(TRadioPanel* LEDPanel MEMBER LEDPanel)
-    Q_PROPERTY(TBoardHighlight* PowerHighlightJack MEMBER PowerHighlightJack)
-    Q_PROPERTY(TLabel* Label1 MEMBER Label1)
-    Q_PROPERTY(TLabel* Label2 MEMBER Label2)
-    Q_PROPERTY(TBoardHighlight* InputHighlight0 MEMBER InputHighlight0)
-    Q_PROPERTY(TRadioPanel* InputPanel MEMBER InputPanel)
-    Q_PROPERTY(TBoardHighlight* FilterHighlight MEMBER FilterHighlight)
-    Q_PROPERTY(TRadioPanel* FilterPanel MEMBER FilterPanel)
-    Q_PROPERTY(TBoardHighlight* InputHighlight1 MEMBER InputHighlight1)
-    Q_PROPERTY(TBoardHighlight* InputHighlight MEMBER InputHighlight)
+#define TMAINFORM_PROPERTY(Class, Name) Q_PROPERTY(Class* Name MEMBER Name)
+    TMAINFORM_COMPONENTS(TMAINFORM_PROPERTY)
+#undef TMAINFORM_PROPERTY
 
 public:
     TMainForm();
 
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* File1 = nullptr;
-    TMenuItem* Help1 = nullptr;
-    TMenuItem* Howtousethisprogram1 = nullptr;
-    TMenuItem* Exit2 = nullptr;
-    TMenuItem* TechnicalSupport1 = nullptr;
-    TBoardImage* BoardImage1 = nullptr;
-    TRadioPanel* PowerPanel = nullptr;
-    TBoardHighlight* PowerHighlightSel = nullptr;
-    TSetupSupporter* SetSup = nullptr;
-    TRadioButton* BusPowerRadio = nullptr;
-    TRadioButton* ExtPowerRadio = nullptr;
-    TImage* Image1 = nullptr;
-    TBoardHighlight* USBHighlight = nullptr;
-    TRadioPanel* USBPanel = nullptr;
-    TThreeJumper* BusPowerJumper = nullptr;
-    TBoardHighlight* LedHighlight = nullptr;
-    TRadioPanel* LEDPanel = nullptr;
-    TBoardHighlight* PowerHighlightJack = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TBoardHighlight* InputHighlight0 = nullptr;
-    TRadioPanel* InputPanel = nullptr;
-    TBoardHighlight* FilterHighlight = nullptr;
-    TRadioPanel* FilterPanel = nullptr;
-    TBoardHighlight* InputHighlight1 = nullptr;
-    TBoardHighlight* InputHighlight = nullptr;
+#define TMAINFORM_FIELD(Class, Name) Class* Name = nullptr;
+    TMAINFORM_COMPONENTS(TMAINFORM_FIELD)
+#undef TMAINFORM_FIELD
 
     // Help commands: they change only whether the support windows are visible, and do nothing
     // before the support component has built them.

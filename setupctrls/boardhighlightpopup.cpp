@@ -29,10 +29,18 @@ void TBoardHighlight::ShowPopup() {
     const std::optional<QPoint> panelPlace =
         panel ? std::optional<QPoint>(panel->pos()) : std::nullopt;
     pinned_ = false;
-    popup_ = new TPopupForm(this, {panel, displayTitle_, int(highlightType_)});
-    popup_->SetOnClose([self = QPointer<TBoardHighlight>(this)](QObject*) {
+    // The popup is this highlight's child: it never outlives it, but its closing can come as it
+    // is destroyed with it.
+    const QPointer<TBoardHighlight> self(this);
+    TPopupForm::Handlers handlers;
+    handlers.activated = [this](bool active) { SetGroupActive(active, true); };
+    handlers.previous = [this] { PreviousClick(); };
+    handlers.next = [this] { NextClick(); };
+    handlers.done = [this] { DoneClick(); };
+    handlers.closed = [self] {
         if (self) self->PopupClosed();
-    });
+    };
+    popup_ = new TPopupForm(this, {panel, displayTitle_, int(highlightType_)}, std::move(handlers));
 
     const QWidget* reference = parentWidget();
     std::optional<QPoint> designPlace;

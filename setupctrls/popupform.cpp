@@ -5,7 +5,6 @@
 #include <QStatusBar>
 
 #include "anchors.h"
-#include "boardhighlight.h"
 #include "guarded.h"
 #include "pointer.h"
 #include "radiopanel.h"
@@ -24,19 +23,19 @@ constexpr int kButtonHeight = 25;
 constexpr int kMargin = 6;
 // Between a hosted panel and the memo.
 constexpr int kPanelGap = 1;
-constexpr int kDefaultMemoHeight = 58;
 // Outer height that a popup without a panel gives its buttons and frame besides the memo and
 // the status bar.
 constexpr int kChromeWithoutPanel = 64;
 
 }  // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight* highlight, const Content& content)
-    : TForm(highlight, Qt::Tool | Qt::WindowStaysOnTopHint), Highlight(highlight) {
+TPopupForm::TPopupForm(QWidget* owner, const Content& content, Handlers handlers)
+    : TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), handlers_(std::move(handlers)) {
     const int memoHeight = SizeAround(content.panel);
     SetCaption(content.caption);
     SetTag(content.tag);
     BuildControls(memoHeight);
+    if (handlers_.closed) SetOnClose([closed = handlers_.closed](QObject*) { closed(); });
     if (TRadioPanel* panel = content.panel) {
         statusMemo_->setPlainText(panel->Lines().join(QLatin1Char('\n')));
         panel->SetPopupMemo(statusMemo_);
@@ -44,7 +43,7 @@ TPopupForm::TPopupForm(TBoardHighlight* highlight, const Content& content)
 }
 
 int TPopupForm::SizeAround(TRadioPanel* panel) {
-    int memoHeight = kDefaultMemoHeight;
+    int memoHeight = TRadioPanel::kDefaultMemoHeight;
     if (panel) {
         memoHeight = panel->MemoHeight();
         SetOnActivate(panel->OnActivate());
@@ -68,14 +67,12 @@ int TPopupForm::SizeAround(TRadioPanel* panel) {
 }
 
 QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,
-                                   TAnchors anchors, void (TBoardHighlight::*handler)()) {
+                                   TAnchors anchors, std::function<void()> handler) {
     auto* button = new QPushButton(caption, Client());
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(bounds);
     SetAnchors(button, anchors);
-    TBoardHighlight* highlight = Highlight;
-    connect(button, &QPushButton::clicked, highlight,
-            Guarded([highlight, handler] { (highlight->*handler)(); }));
+    if (handler) connect(button, &QPushButton::clicked, this, Guarded(std::move(handler)));
     return button;
 }
 
@@ -90,14 +87,14 @@ void TPopupForm::BuildControls(int memoHeight) {
     const int buttonTop = ch - kStatusHeight - kButtonHeight;
     AddButton("PreviousButton", QStringLiteral("Previous"),
               QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom,
-              &TBoardHighlight::PreviousClick);
+              handlers_.previous);
     AddButton("NextButton", QStringLiteral("Next"),
               QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), akBottom,
-              &TBoardHighlight::NextClick);
+              handlers_.next);
     doneButton_ =
         AddButton("DoneButton", QStringLiteral("Done"),
                   QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
-                  akRight | akBottom, &TBoardHighlight::DoneClick);
+                  akRight | akBottom, handlers_.done);
 
     statusMemo_ = new QPlainTextEdit(Client());
     statusMemo_->setObjectName(QStringLiteral("StatusMemo"));
@@ -109,7 +106,7 @@ void TPopupForm::BuildControls(int memoHeight) {
 }
 
 void TPopupForm::WindowActivated(bool active) {
-    Highlight->SetGroupActive(active, true);
+    if (handlers_.activated) handlers_.activated(active);
 }
 
 // Moving onto one of the popup's own controls also ends here: only a pointer outside the window

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "form.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class TBoardHighlight;
 class TRadioPanel;
 
 // The tool window a highlight group opens: the group's panel on top, its text in a memo below,
@@ -22,13 +23,21 @@ public:
         int tag = 0;
     };
 
-    // Builds the popup, sized with the window frame counted. The highlight owns the popup: it is
-    // destroyed with it. The buttons call the highlight's PreviousClick, NextClick and
-    // DoneClick.
-    TPopupForm(TBoardHighlight* highlight, const Content& content);
+    // What the popup calls on the one who opened it: its activation and deactivation, its
+    // three buttons, and its closing.
+    struct Handlers {
+        std::function<void(bool active)> activated;
+        std::function<void()> previous;
+        std::function<void()> next;
+        std::function<void()> done;
+        std::function<void()> closed;
+    };
+
+    // Builds the popup, sized with the window frame counted. The owner (the highlight that opens
+    // it) destroys the popup with itself.
+    TPopupForm(QWidget* owner, const Content& content, Handlers handlers);
 
     QStatusBar* PopupStatus = nullptr;
-    TBoardHighlight* const Highlight;
     // Set when the pointer moved from the circle into the popup: leaving the popup closes it.
     bool CloseOnLeave = false;
 
@@ -45,8 +54,9 @@ private:
     int SizeAround(TRadioPanel* panel);
     void BuildControls(int memoHeight);
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
-                           Controls::TAnchors anchors, void (TBoardHighlight::*handler)());
+                           Controls::TAnchors anchors, std::function<void()> handler);
 
+    const Handlers handlers_;
     QPushButton* doneButton_ = nullptr;
     QPlainTextEdit* statusMemo_ = nullptr;
 };

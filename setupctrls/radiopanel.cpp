@@ -38,10 +38,13 @@ void DrawBevel(QPainter& painter, QRect& rect, Controls::TBevelCut bevel, const 
     }
 }
 
+// A panel's size unless the description gives one.
+constexpr QSize kDefaultSize(194, 100);
+
 }  // namespace
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QWidget(parent) {
-    resize(194, 100);
+    resize(kDefaultSize);
     hide();
 }
 

@@ -32,6 +32,9 @@ class TRadioPanel : public QWidget {
     Q_PROPERTY(uint Color READ Color WRITE SetColor)
 
 public:
+    // The height of the popup's memo unless the description sets MemoHeight.
+    static constexpr int kDefaultMemoHeight = 58;
+
     explicit TRadioPanel(QWidget* parent = nullptr);
 
     bool RadioEnabled() const { return radioEnabled_; }
@@ -82,7 +85,7 @@ private:
     TRadioPanelChangeEvent onRadioChange_;
     QStringList lines_;
     QPointer<QPlainTextEdit> popupMemo_;
-    int memoHeight_ = 58;
+    int memoHeight_ = kDefaultMemoHeight;
     TNotifyEvent onActivate_;
     TNotifyEvent onDeactivate_;
     Controls::TAnchors finalAnchors_ = Controls::akLeft | Controls::akTop;

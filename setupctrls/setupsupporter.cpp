@@ -82,7 +82,8 @@ TForm* TSetupSupporter::MainWindow() const {
 
 void TSetupSupporter::BuildWindows() {
     TForm* mainWindow = MainWindow();
-    const QString cardName = CardName();
+    // One line wherever it shows: the heading label, the menu entry, the window captions.
+    const QString cardName = OneLine(CardName());
 
     auto* label = new QLabel(mainWindow->Client());
     headerLabel_ = label;
@@ -123,7 +124,10 @@ bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& card
             Guarded([this, button = pciForm_->CloseButton()] { CloseButtonClick(button); }));
     pciForm_->show();
 
-    const int count = cardSource_ ? cardSource_() : 0;
+    int count = cardSource_ ? cardSource_() : 0;
+    // More cards than a machine can hold is the library's error, reported as no card, not a
+    // start stalled by asking for billions of card texts.
+    if (count > kMaxInstalledCards) count = 0;
     QPlainTextEdit* memo = pciForm_->PCIMemo();
     bool found = false;
     if (count > 0) {

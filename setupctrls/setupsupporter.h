@@ -108,6 +108,9 @@ public:
     // and arms the timer that shows the help window. Runs once per main window.
     void BuildWindows();
 
+    // The most cards that the installed-cards window takes from the count; a larger count is
+    // the library's error and lists no card.
+    static constexpr int kMaxInstalledCards = 256;
     // Where the installed-cards window learns how many cards there are: the driver library
     // unless replaced (a test's stand-in, another board's own count).
     void SetCardSource(TCardSource source) { cardSource_ = std::move(source); }

@@ -6,16 +6,38 @@ const char kLineBreak[] = "\r\n";
 
 QByteArray RtfText(const QString& text) {
     QByteArray bytes;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            bytes += char(c.unicode());
-        else  // \u takes a signed 16-bit number, followed by a fallback character
-            bytes += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    for (const QChar c : OneLine(text)) {
+        const char16_t code = c.unicode();
+        if (code == u'\\' || code == u'{' || code == u'}') {
+            bytes += '\\';
+            bytes += char(code);
+        } else if (code == u'\t') {
+            bytes += "\\tab ";
+        } else if (code < 0x80) {
+            bytes += char(code);
+        } else {  // \u takes a signed 16-bit number, followed by a fallback character
+            bytes += "\\u" + QByteArray::number(qint16(code)) + '?';
+        }
     }
     return bytes;
 }
 
 }  // namespace
+
+QString OneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code == u'\r' || code == u'\n' || code == 0x2028 || code == 0x2029) {
+            if (code == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            line += u' ';
+        } else if (code >= 0x20 || code == u'\t') {
+            line += text[i];
+        }
+    }
+    return line;
+}
 
 QByteArray HelpText(const THelpTextValues& values) {
     const QByteArray card = RtfText(values.cardName);

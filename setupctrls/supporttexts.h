@@ -13,9 +13,14 @@ struct THelpTextValues {
     bool listsCards = false;  // an installed-cards window is offered under File
 };
 
-// The help text as rich text (RTF, code page 1252). Characters beyond ASCII in the values are
-// written as RTF Unicode escapes, so that any name reads as written.
+// The help text as rich text (RTF, code page 1252). The values are text, never markup: `\`,
+// `{` and `}` are escaped and characters beyond ASCII written as RTF Unicode escapes, so that
+// any name reads as written, on one line (see OneLine).
 QByteArray HelpText(const THelpTextValues& values);
+
+// A name as it shows on one line: each line break (CR LF, CR, LF, U+2028, U+2029) becomes one
+// space; other control characters but the tab, which no window can show, are dropped.
+QString OneLine(const QString& text);
 
 // The technical-support text; CallHow is inserted unchanged.
 QString SupportText(const QString& companyName, const QString& callHow);

@@ -3,7 +3,8 @@
 #include <QRect>
 
 // Where the settings program lays its highlight rectangles over the board photograph, in the
-// photograph's pixels. The photograph's generator draws each part inside its rectangle.
+// photograph's pixels. The picture tool (tools/boardpictures) draws each part inside its
+// rectangle.
 namespace board {
 
 constexpr QRect kLedArea(0, 96, 105, 41);

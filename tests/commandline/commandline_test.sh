@@ -49,6 +49,16 @@ for program in settings pollix; do
         check "$program $option" eval '[ "$rc" -eq 0 ] && [ "$out" = "$command $version" ] && [ -z "$err" ]'
     done
 
+    # An answer that cannot be written is a failure, never exit 0.
+    for option in --help --version; do
+        rc=0
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$bin/$program" "$option" \
+            >/dev/full 2>"$work/err" || rc=$?
+        out="" err=$(cat "$work/err")
+        check "$program $option > /dev/full" eval '[ "$rc" -eq 1 ] &&
+            contains "$err" "$command: write error: No space left on device"'
+    done
+
     # Wrong command lines: exit 2, a message on stderr naming the fault and the way to help.
     while IFS='|' read -r arguments message; do
         read -r -a words <<<"$arguments"

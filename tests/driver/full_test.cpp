@@ -1,4 +1,4 @@
-// Run with a complete BXWDM.dll whose GetNumCards answers BXWDM_CARDS.
+// Run with a complete BXWDM.dll in the package's folder whose GetNumCards answers BXWDM_CARDS.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "llbxwdm.h"
 #include "loaderspy.h"
 
-TEST(DriverFull, LoadsByFileNameAtRunTimeAndBindsEveryEntryPointInOrder) {
+TEST(DriverFull, LoadsFromThePackagesFolderAtRunTimeAndBindsEveryEntryPointInOrder) {
     EXPECT_FALSE(DriverLibraryLoaded()) << "the program must not import the library at load time";
     EXPECT_FALSE(LLBXWDM::DriverAvailable());
 
@@ -14,7 +14,7 @@ TEST(DriverFull, LoadsByFileNameAtRunTimeAndBindsEveryEntryPointInOrder) {
 
     EXPECT_TRUE(LLBXWDM::DriverAvailable());
     EXPECT_EQ(FilledSlots(), std::vector<bool>(kEntryPointNames.size(), true));
-    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{PackagedLibrary()});
     EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
 }
 

@@ -1,4 +1,4 @@
-// Run with an empty folder in the library search path, into which the library is copied later.
+// Run with the package's folder empty at first; the library is copied into it later.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +7,7 @@
 #include "loaderspy.h"
 
 TEST(DriverLate, ACallAfterAFailureBindsTheLibraryThatHasAppeared) {
-    const std::filesystem::path installed =
-        std::filesystem::path(BXO_LATE_DRIVER_DIR) / "BXWDM.dll";
+    const std::filesystem::path installed = PackagedLibrary();
     std::filesystem::remove(installed);
 
     LLBXWDM::BindDriverLibrary();
@@ -21,7 +20,9 @@ TEST(DriverLate, ACallAfterAFailureBindsTheLibraryThatHasAppeared) {
     std::filesystem::remove(installed);
 
     EXPECT_TRUE(LLBXWDM::DriverAvailable());
-    EXPECT_EQ(RecordedLoaderCalls().opened.size(), 2u);
+    std::vector<std::string> opened = PackagedThenBareName();
+    opened.push_back(PackagedLibrary());
+    EXPECT_EQ(RecordedLoaderCalls().opened, opened);
     EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
     EXPECT_EQ(LLBXWDM::GetNumCards(), 2);
     EXPECT_EQ(LLBXWDM::InstalledCards(), 2);

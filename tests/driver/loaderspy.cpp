@@ -24,6 +24,14 @@ LoaderCalls& RecordedLoaderCalls() {
     return calls;
 }
 
+std::string PackagedLibrary() {
+    return BXO_DRIVER_TREE "/" BXO_PRIVATE_LIBDIR "/BXWDM.dll";
+}
+
+std::vector<std::string> PackagedThenBareName() {
+    return {PackagedLibrary(), "BXWDM.dll"};
+}
+
 bool DriverLibraryLoaded() {
     return __real_dlopen("BXWDM.dll", RTLD_NOW | RTLD_NOLOAD) != nullptr;
 }

@@ -13,6 +13,13 @@ struct LoaderCalls {
 };
 LoaderCalls& RecordedLoaderCalls();
 
+// The full path of BXWDM.dll in the package's library folder of this test program's tree.
+std::string PackagedLibrary();
+
+// What one binding attempt asks of the loader when the package's folder has no usable library:
+// the full path first, then the bare name.
+std::vector<std::string> PackagedThenBareName();
+
 // Whether "BXWDM.dll" is in the process already, without loading it.
 bool DriverLibraryLoaded();
 

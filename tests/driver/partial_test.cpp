@@ -1,4 +1,4 @@
-// Run with a BXWDM.dll that has every entry point but RelOutPortDWord.
+// Run with a BXWDM.dll in the package's folder that has every entry point but RelOutPortDWord.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ TEST(DriverPartial, EveryCallLoadsAndLooksUpAgain) {
 
     LLBXWDM::BindDriverLibrary();
 
-    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{PackagedLibrary()});
     EXPECT_EQ(RecordedLoaderCalls().lookups, kEntryPointNames);
     EXPECT_FALSE(LLBXWDM::DriverAvailable());
 }
@@ -30,5 +30,5 @@ TEST(DriverPartial, EveryCallLoadsAndLooksUpAgain) {
 TEST(DriverPartial, NoCardsWhileTheLibraryIsIncomplete) {
     setenv("BXWDM_CARDS", "2", 1);
     EXPECT_EQ(LLBXWDM::InstalledCards(), 0);
-    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{"BXWDM.dll"});
+    EXPECT_EQ(RecordedLoaderCalls().opened, std::vector<std::string>{PackagedLibrary()});
 }

@@ -1,8 +1,5 @@
 #include <QGuiApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "readers.h"
 
 // Laying text out needs fonts, so an application on the offscreen platform; it lives for the
@@ -23,11 +20,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    const QString problem = CheckRtfReader(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "RTF reader: %s\n", qPrintable(problem));
-        std::abort();
-    }
-    return 0;
+    return FuzzOne("RTF reader", CheckRtfReader, data, size);
 }

@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
+#include <csignal>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -220,4 +224,45 @@ TEST(RtfReader, FormattingIsRestoredAfterNestingBeyondTheDepthKept) {
     const int depth = 10000;
     ExpectLooks("{\\rtf1 a" + QByteArray(depth, '{') + "\\b b" + QByteArray(depth, '}') + "c}",
                 {{"a", false}, {"b", true}, {"c", false}});
+}
+
+namespace {
+// A load that grows with the square of its length ends the test program instead.
+void Watchdog(int) {
+    const char message[] = "LoadRtf took more than 10 seconds\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+}  // namespace
+
+// In a rich-text box every change of the document lays its paragraph out again: loading run by
+// run grew with the square of the paragraph's length (10,000 runs took most of a minute). The
+// box follows the load in as many changes for 10,000 runs as for two.
+TEST(RtfReader, ARichTextBoxFollowsTheWholeLoadAtOnce) {
+    QTextEdit box;
+    box.resize(305, 73);
+    box.show();
+    int changes = 0;
+    QObject::connect(box.document(), &QTextDocument::contentsChange, [&changes] { ++changes; });
+    const auto rtf = [](int runs) {
+        QByteArray text = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}";
+        for (int i = 0; i < runs / 2; ++i) text += "{\\b\\cf1 ab}cd ";
+        return text + "}";
+    };
+    LoadRtf(*box.document(), rtf(2));
+    const int changesForTwoRuns = changes;
+
+    const int runs = 10000;
+    changes = 0;
+    std::signal(SIGALRM, Watchdog);
+    alarm(10);
+    LoadRtf(*box.document(), rtf(runs));
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+
+    EXPECT_EQ(changes, changesForTwoRuns);
+    EXPECT_EQ(box.document()->blockCount(), 1);
+    EXPECT_EQ(box.document()->characterCount(), runs / 2 * 5 + 1);
+    ExpectLook(*box.document(), {"ab", true, {}, QColor(255, 0, 0)});
+    ExpectLook(*box.document(), {"cd", false});
 }

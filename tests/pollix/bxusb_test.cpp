@@ -6,8 +6,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "bxusb.h"
 
@@ -59,34 +66,41 @@ TEST_F(BXUSBStandIn, SimulationFiles) {
     };
     const std::uint32_t bad = BXUSB_ERROR_SIMULATION;
     const Case cases[] = {
-        {"inputs=0x8001", 0, 0x8001},
+        {"inputs=0x8001\n", 0, 0x8001},
         {"inputs = 0b1000000000000001\n", 0, 0x8001},
         {"inputs=32769\nstatus=0\n", 0, 0x8001},
         {"# a comment\r\n\r\n\t inputs\t=\t65535 \r\n", 0, 0xFFFF},
-        {"inputs=0X0\nstatus=0B0", 0, 0x0000},
-        {"status=1\ninputs=0x8001", 1, kUntouched},
-        {"inputs=0\nstatus=4294967295", 0xFFFFFFFF, kUntouched},
-        {"inputs=0\nstatus=0xFFFFFFFF", 0xFFFFFFFF, kUntouched},
+        {"inputs=0X0\nstatus=0B0\n", 0, 0x0000},
+        {"status=1\ninputs=0x8001\n", 1, kUntouched},
+        {"inputs=0\nstatus=4294967295\n", 0xFFFFFFFF, kUntouched},
+        {"inputs=0\nstatus=0xFFFFFFFF\n", 0xFFFFFFFF, kUntouched},
+        // The last line without its line break: a file caught between two writes.
+        {"inputs=0x8001", bad, kUntouched},
+        {"inputs = 0xF", bad, kUntouched},
+        {"inputs=1\nstatus=7", bad, kUntouched},
+        {"inputs=1\n# comment", bad, kUntouched},
+        {"inputs=1\r", bad, kUntouched},
         // Malformed: no inputs, values out of range or not numbers, unknown or repeated keys.
         {"", bad, kUntouched},
-        {"status=0", bad, kUntouched},
-        {"inputs=65536", bad, kUntouched},
-        {"inputs=0x10000", bad, kUntouched},
-        {"inputs=0b10000000000000000", bad, kUntouched},
-        {"inputs=0\nstatus=4294967296", bad, kUntouched},
-        {"inputs=0\nstatus=99999999999999999999999", bad, kUntouched},
-        {"inputs=-1", bad, kUntouched},
-        {"inputs=", bad, kUntouched},
-        {"inputs=0x", bad, kUntouched},
-        {"inputs=0b2", bad, kUntouched},
-        {"inputs=12x", bad, kUntouched},
-        {"inputs=1 2", bad, kUntouched},
-        {"inputs 1", bad, kUntouched},
-        {"=1", bad, kUntouched},
-        {"Inputs=1", bad, kUntouched},
-        {"inputs=1\ninputs=2", bad, kUntouched},
-        {"inputs=1\nstatus=0\nstatus=0", bad, kUntouched},
-        {"inputs=1\nlevel=3", bad, kUntouched},
+        {"\n", bad, kUntouched},
+        {"status=0\n", bad, kUntouched},
+        {"inputs=65536\n", bad, kUntouched},
+        {"inputs=0x10000\n", bad, kUntouched},
+        {"inputs=0b10000000000000000\n", bad, kUntouched},
+        {"inputs=0\nstatus=4294967296\n", bad, kUntouched},
+        {"inputs=0\nstatus=99999999999999999999999\n", bad, kUntouched},
+        {"inputs=-1\n", bad, kUntouched},
+        {"inputs=\n", bad, kUntouched},
+        {"inputs=0x\n", bad, kUntouched},
+        {"inputs=0b2\n", bad, kUntouched},
+        {"inputs=12x\n", bad, kUntouched},
+        {"inputs=1 2\n", bad, kUntouched},
+        {"inputs 1\n", bad, kUntouched},
+        {"=1\n", bad, kUntouched},
+        {"Inputs=1\n", bad, kUntouched},
+        {"inputs=1\ninputs=2\n", bad, kUntouched},
+        {"inputs=1\nstatus=0\nstatus=0\n", bad, kUntouched},
+        {"inputs=1\nlevel=3\n", bad, kUntouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "file: \"" << c.contents << "\"");
@@ -103,26 +117,75 @@ TEST_F(BXUSBStandIn, UnreadableFilesAreErrors) {
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
     Simulate(QByteArray("inputs=1\n") + QByteArray(4096, '#'));  // longer than 4096 bytes
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
-    Simulate(QByteArray("inputs=1\n#", 10) + QByteArray(4086, ' '));  // exactly 4096 bytes
+    Simulate(QByteArray("inputs=1\n#", 10) + QByteArray(4085, ' ') + '\n');  // exactly 4096 bytes
     EXPECT_EQ(Read(), 0u);
-    Simulate(QByteArray("inputs=1\0", 9));
+    Simulate(QByteArray("inputs=1\0\n", 10));
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
     EXPECT_EQ(word_, kUntouched);
 }
 
+// A call that would wait (on a FIFO without a writer, say) ends the test program instead.
+void Watchdog(int) {
+    const char message[] = "DIO_ReadAll did not answer within one second\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
+TEST_F(BXUSBStandIn, OnlyARegularFileIsReadAnythingElseIsAnsweredAtOnce) {
+    Simulate("inputs=0x00FF\n");
+    const QByteArray fifo = QFile::encodeName(dir_.filePath("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray socketPath = QFile::encodeName(dir_.filePath("socket"));
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.constData());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listening, 1), 0);
+    ASSERT_TRUE(QFile::link(path_, dir_.filePath("link-to-file")));
+    ASSERT_TRUE(QFile::link(dir_.filePath("fifo"), dir_.filePath("link-to-fifo")));
+
+    struct Case {
+        QByteArray path;
+        std::uint32_t status;
+    };
+    const Case cases[] = {
+        {QFile::encodeName(path_), 0},
+        {QFile::encodeName(dir_.filePath("link-to-file")), 0},
+        {fifo, BXUSB_ERROR_SIMULATION},
+        {QFile::encodeName(dir_.filePath("link-to-fifo")), BXUSB_ERROR_SIMULATION},
+        {QFile::encodeName(dir_.path()), BXUSB_ERROR_SIMULATION},
+        {"/dev/null", BXUSB_ERROR_SIMULATION},
+        {"/dev/zero", BXUSB_ERROR_SIMULATION},
+        {socketPath, BXUSB_ERROR_SIMULATION},
+    };
+    std::signal(SIGALRM, Watchdog);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        setenv(BXUSB_SIMULATION_VARIABLE, c.path.constData(), 1);
+        alarm(1);
+        EXPECT_EQ(Read(), c.status);
+        alarm(0);
+        EXPECT_EQ(word_, c.status == 0 ? 0x00FF : kUntouched);
+    }
+    std::signal(SIGALRM, SIG_DFL);
+    close(listening);
+}
+
 TEST_F(BXUSBStandIn, TheFileIsReadOnEveryCall) {
-    Simulate("inputs=1");
+    Simulate("inputs=1\n");
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 1);
-    Simulate("inputs=0x8000");
+    Simulate("inputs=0x8000\n");
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 0x8000);
-    Simulate("inputs=0\nstatus=2");
+    Simulate("inputs=0\nstatus=2\n");
     EXPECT_EQ(Read(), 2u);
 }
 
 TEST_F(BXUSBStandIn, SelectorsAndArguments) {
-    Simulate("inputs=5");
+    Simulate("inputs=5\n");
     EXPECT_EQ(Read(-3), 0u);
     EXPECT_EQ(Read(0), 0u);
     EXPECT_EQ(Read(1), BXUSB_ERROR_NO_DEVICE);
@@ -133,7 +196,7 @@ TEST_F(BXUSBStandIn, SelectorsAndArguments) {
 // Damaged variants of good files never crash the library (run under the sanitizers in CI).
 TEST_F(BXUSBStandIn, DamagedFilesNeverCrash) {
     const QByteArray seeds[] = {"inputs = 0b1000000000000001\nstatus = 0\n",
-                                "# c\ninputs=0xFFFF\r\nstatus=4294967295"};
+                                "# c\ninputs=0xFFFF\r\nstatus=4294967295\n"};
     QRandomGenerator random(1234);
     for (int round = 0; round < 1000; ++round) {
         QByteArray text = seeds[round % 2];

@@ -2,8 +2,9 @@
 # End to end: the real pollix of the build's bin/ under Xvfb with openbox, reading the stand-in
 # USB library's simulated board. Arguments: the folder of the programs, the folder for the
 # screenshots. Checks that
-# - the system's loader refuses to start pollix without libBXUSB.so beside it, and starts it with
-#   only the library beside it ($ORIGIN);
+# - the system's loader refuses to start pollix without libBXUSB.so in lib/usbtr16 beside its
+#   bin/ (even with one beside the program and in the current folder), and starts it with only
+#   the library there;
 # - the "Pollix" window appears at 194, 128 with the outer size 256 x 278, frame included;
 # - changing the simulated inputs changes what it shows within a few ticks, and where: input 15
 #   changes the leftmost digit, input 0 the rightmost; the same inputs give the same picture;
@@ -31,18 +32,22 @@ fail() {
     exit 1
 }
 
-# --- The library is linked at load time and found beside the program.
-cp "$bin/pollix" "$work/pollix"
+# --- The library is linked at load time and found only in the package's folder beside bin/
+# (RUNPATH $ORIGIN/../lib/usbtr16): not beside the program, not in the current folder.
+mkdir -p "$work/tree/bin" "$work/tree/lib/usbtr16"
+cp "$bin/pollix" "$work/tree/bin/pollix"
+cp "$bin/../lib/usbtr16/libBXUSB.so" "$work/tree/bin/"
 rc=0
-QT_QPA_PLATFORM=offscreen timeout 30 "$work/pollix" >/dev/null 2>"$work/loader.txt" || rc=$?
+(cd "$work/tree/bin" && QT_QPA_PLATFORM=offscreen timeout 30 ./pollix >/dev/null 2>"$work/loader.txt") ||
+    rc=$?
 [ "$rc" -eq 127 ] && grep -q 'libBXUSB.so' "$work/loader.txt" ||
-    fail "pollix without libBXUSB.so: exit $rc, $(cat "$work/loader.txt")"
-echo "without the library the loader refuses: $(head -n 1 "$work/loader.txt")"
-cp "$bin/libBXUSB.so" "$work/"
+    fail "pollix without libBXUSB.so in lib/usbtr16: exit $rc, $(cat "$work/loader.txt")"
+echo "without the library in lib/usbtr16 the loader refuses: $(head -n 1 "$work/loader.txt")"
+mv "$work/tree/bin/libBXUSB.so" "$work/tree/lib/usbtr16/"
 rc=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$work/pollix" >/dev/null 2>&1 || rc=$?
-[ "$rc" -eq 124 ] || fail "pollix with the library beside it did not keep running (exit $rc)"
-rm -f "$work/pollix" "$work/libBXUSB.so"
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/tree/bin/pollix" >/dev/null 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || fail "pollix with the library in lib/usbtr16 did not keep running (exit $rc)"
+rm -rf "$work/tree"
 
 # --- The simulated board: a file replaced atomically.
 board=$work/board.txt

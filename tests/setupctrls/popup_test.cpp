@@ -155,10 +155,18 @@ TEST(Popup, IsKeptOnTheScreenOnEachAxis) {
         window.Show();
         highlight->MouseEnter(0);
         const TPopupForm* popup = highlight->Popup();
-        if (c.expected.x() == 0) EXPECT_EQ(popup->x(), 0);
-        if (c.expected.x() == -1) EXPECT_EQ(popup->x() + popup->Width(), screen.width());
-        if (c.expected.y() == 0) EXPECT_EQ(popup->y(), 0);
-        if (c.expected.y() == -1) EXPECT_EQ(popup->y() + popup->Height(), screen.height());
+        if (c.expected.x() == 0) {
+            EXPECT_EQ(popup->x(), 0);
+        }
+        if (c.expected.x() == -1) {
+            EXPECT_EQ(popup->x() + popup->Width(), screen.width());
+        }
+        if (c.expected.y() == 0) {
+            EXPECT_EQ(popup->y(), 0);
+        }
+        if (c.expected.y() == -1) {
+            EXPECT_EQ(popup->y() + popup->Height(), screen.height());
+        }
     }
 }
 

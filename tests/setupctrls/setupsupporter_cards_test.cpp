@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "supporterhost.h"
@@ -129,6 +130,47 @@ TEST(SetupSupporterCards, OnlyEmptyTextsOrNoCountAreNoCard) {
         EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
         EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
     }
+}
+
+// A broken library's count beyond what a machine can hold is its error: no card, and no card
+// text asked for, instead of a start that asks for billions of them.
+TEST(SetupSupporterCards, ACountBeyondTheLimitIsNoCard) {
+    constexpr int kLimit = TSetupSupporter::kMaxInstalledCards;
+    for (const int count : {kLimit + 1, 100000, INT_MAX, kLimit}) {
+        SCOPED_TRACE(count);
+        HostForm host;
+        host.sup->SetCardSource([count] { return count; });
+        int queries = 0;
+        host.sup->SetOnGetCardString([&queries](QObject*, int card) {
+            if (++queries > kLimit) throw std::runtime_error("asked for more cards than the limit");
+            return QString::number(card);
+        });
+        host.show();
+        host.sup->BuildWindows();
+        if (count > kLimit) {
+            EXPECT_EQ(queries, 0);
+            EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->toPlainText(), "No Card Found");
+            EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16-LX Series Card Found");
+        } else {
+            EXPECT_EQ(queries, kLimit);
+            EXPECT_EQ(host.sup->PCIForm()->PCIMemo()->document()->blockCount(), kLimit);
+            EXPECT_EQ(host.sup->HeaderLabel()->text(), "USB-TR16-LX Series Settings Program");
+        }
+    }
+}
+
+// A line break in the card's name becomes a space wherever the name shows.
+TEST(SetupSupporterCards, TheCardsNameShowsOnOneLine) {
+    HostForm host;
+    host.sup->SetCardNameA("USB-TR16\r\nLX");
+    host.sup->SetOnGetCardString([](QObject*, int) { return QString("x"); });
+    host.show();
+    host.sup->BuildWindows();
+    EXPECT_EQ(host.sup->HeaderLabel()->text(), "No USB-TR16 LX Series Card Found");
+    EXPECT_EQ(host.sup->PCIForm()->Caption(), "USB-TR16 LX Cards installed");
+    EXPECT_EQ(host.file->Item(0)->Caption(), "Display USB-TR16 LX Cards Installed");
+    EXPECT_TRUE(host.sup->HelpForm()->HelpRich()->toPlainText().startsWith(
+        "BREXO USB-TR16 LX Series Settings Program\n"));
 }
 
 TEST(SetupSupporterCards, ErrorFromTheCardHandlerLeavesHeadingUnsetAndHelpUnarmed) {

@@ -56,6 +56,44 @@ TEST(SupportTexts, NamesBeyondAsciiReadAsWritten) {
     EXPECT_TRUE(document.toPlainText().startsWith(QString::fromUtf8("Brexø Kärte€ Settings")));
 }
 
+// Names are text, never markup: whatever they hold comes out of the help text as written, all
+// of it in the bold heading, and the rest of the text follows unharmed. A line break becomes a
+// space, so the name stays on the heading's line.
+TEST(SupportTexts, AnyNameReadsAsWritten) {
+    const struct {
+        QString name;
+        QString shown;
+    } cases[] = {
+        {"A}B", "A}B"},
+        {"C:\\par X\\b1", "C:\\par X\\b1"},
+        {"{\\rtf1 x}", "{\\rtf1 x}"},
+        {"\\", "\\"},
+        {"a{{b}}\\'41", "a{{b}}\\'41"},
+        {"tab\tname", "tab\tname"},
+        {QString::fromUtf8("Kärte € 😀 ✓"), QString::fromUtf8("Kärte € 😀 ✓")},
+        {"line\r\nbreak", "line break"},
+        {"cr\rlf\nls" + QString(QChar(0x2028)) + "ps" + QChar(0x2029) + "end", "cr lf ls ps end"},
+        {"bell\a", "bell"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QTextDocument document;
+        LoadRtf(document, HelpText({"BREXO", c.name, " Series", false, true}));
+        const QString heading = "BREXO " + c.shown + " Series Settings Program";
+        const QString plain = document.toPlainText();
+        EXPECT_TRUE(plain.startsWith(heading + "\n\nThis program will help"))
+            << plain.left(80).toStdString();
+        EXPECT_TRUE(plain.contains("To see a list of " + c.shown +
+                                   " cards installed, click \"Display " + c.shown +
+                                   " Cards Installed\" under the File menu."));
+        QTextCursor cursor(&document);
+        for (int i = 0; i < heading.size(); ++i) {
+            cursor.setPosition(i + 1);
+            EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold) << "at " << i;
+        }
+    }
+}
+
 QTextCharFormat FormatAt(QTextDocument& document, const QString& text) {
     const int at = document.toPlainText().indexOf(text);
     EXPECT_GE(at, 0) << text.toStdString();

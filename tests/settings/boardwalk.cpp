@@ -1,0 +1,348 @@
+#include "boardwalk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "pointer.h"
+#include "popupform.h"
+#include "template.h"
+#include "windowmessage.h"
+
+namespace {
+
+QRect ScreenRect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QString At(const QPoint& p) {
+    return QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
+}
+
+QString NameOf(const QWidget* widget) {
+    if (const auto* form = qobject_cast<const TForm*>(widget)) return '"' + form->Caption() + '"';
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The controls of a window that a pointer can be moved onto.
+QList<QWidget*> ControlsOf(const TForm* window) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const bool control =
+            qobject_cast<QAbstractButton*>(child) || qobject_cast<TThreeJumper*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child);
+        if (control && child->isVisible()) controls.append(child);
+    }
+    return controls;
+}
+
+bool InMenuBar(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QMenuBar*>(widget)) return true;
+    return false;
+}
+
+}  // namespace
+
+BoardWalk::BoardWalk(TMainForm& form, quint64 seed)
+    : form_(form),
+      highlights_{form.PowerHighlightSel, form.USBHighlight,    form.PowerHighlightJack,
+                  form.LedHighlight,      form.InputHighlight0, form.FilterHighlight,
+                  form.InputHighlight1,   form.InputHighlight},
+      rng_(seed) {
+    for (int i = 0; i < form.MainMenu1->Count(); ++i) {
+        const TMenuItem* item = form.MainMenu1->Item(i);
+        if (item == form.File1 || item == form.Help1) continue;
+        for (int j = 0; j < item->Count(); ++j) entries_.append(item->Item(j));
+    }
+    // Start on the main window, below its left end, away from the board and the menu bar.
+    const QRect client = ScreenRect(form.Client());
+    pointer_ = QPoint(client.left() + 5, client.bottom() - 5);
+    SetPointerSource([this] { return pointer_; });
+    for (TForm* window : VisibleWindows()) stack_.append(window);
+    over_ = Under(pointer_);
+}
+
+BoardWalk::~BoardWalk() {
+    SetPointerSource(nullptr);
+}
+
+QString BoardWalk::Step() {
+    const Snapshot before = Take();
+    const int roll = Pick(100);
+    QString what;
+    if (roll < 40)
+        what = MovePointer();
+    else if (roll < 55)
+        what = ClickAtPointer();
+    else if (roll < 63)
+        what = PopupButton();
+    else if (roll < 71)
+        what = MenuEntry();
+    else if (roll < 76)
+        what = CloseBox();
+    else if (roll < 83)
+        what = Key();
+    else if (roll < 86)
+        what = OpenFirstPopup();
+    else if (roll < 92)
+        what = Activate();
+    else
+        what = PowerControl();
+    Settle();
+    Count(before, Take(), roll < 40);
+    return what + QStringLiteral(" [pointer over ") + OverText() + ']';
+}
+
+QString BoardWalk::OverText() const {
+    if (!over_.target) return QStringLiteral("the main window");
+    QString text = NameOf(over_.target);
+    if (over_.control) text += QStringLiteral(", on ") + NameOf(over_.control);
+    return text;
+}
+
+QList<TForm*> BoardWalk::Windows() const {
+    QList<TForm*> windows;
+    if (TForm* help = form_.SetSup->HelpForm()) windows.append(help);
+    if (TForm* tech = form_.SetSup->TechForm()) windows.append(tech);
+    for (const TBoardHighlight* highlight : highlights_)
+        if (TPopupForm* popup = highlight->Popup()) windows.append(popup);
+    return windows;
+}
+
+QList<TForm*> BoardWalk::VisibleWindows() const {
+    QList<TForm*> visible;
+    for (TForm* window : Windows())
+        if (window->isVisible()) visible.append(window);
+    return visible;
+}
+
+BoardWalk::Place BoardWalk::Under(const QPoint& screenPos) const {
+    for (const QPointer<TForm>& window : stack_) {
+        if (!window || !window->isVisible() || !window->frameGeometry().contains(screenPos))
+            continue;
+        QWidget* child = window->childAt(window->mapFromGlobal(screenPos));
+        return Place{window.data(), child == window->Client() ? nullptr : child};
+    }
+    const TBoardImage* board = form_.BoardImage1;
+    const QPoint local = board->mapFromGlobal(screenPos);
+    if (board->rect().contains(local))
+        if (auto* highlight = qobject_cast<TBoardHighlight*>(board->childAt(local)))
+            return Place{highlight, nullptr};
+    return {};
+}
+
+void BoardWalk::MoveTo(const QPoint& screenPos) {
+    pointer_ = screenPos;
+    Cross(Under(screenPos));
+}
+
+void BoardWalk::Cross(const Place& there) {
+    const Place from = over_;
+    over_ = there;
+    if (from.target && !(from == there)) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(from.target, &leave);
+    }
+    if (there.target && there.target != from.target) {
+        const QPointF local = there.target->mapFromGlobal(QPointF(pointer_));
+        QEnterEvent enter(local, local, QPointF(pointer_));
+        QCoreApplication::sendEvent(there.target, &enter);
+    }
+}
+
+void BoardWalk::Settle() {
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        QList<QPointer<TForm>> stack;
+        for (TForm* window : VisibleWindows())
+            if (!stack_.contains(window)) stack.append(window);  // newly shown: on top
+        for (const QPointer<TForm>& window : std::as_const(stack_))
+            if (window && window->isVisible()) stack.append(window);
+        stack_ = stack;
+        const Place now = Under(pointer_);
+        if (now == over_) return;
+        Cross(now);
+    }
+}
+
+QString BoardWalk::MovePointer() {
+    std::optional<QString> what;
+    switch (Pick(6)) {
+        case 2:
+            what = IntoWindow();
+            break;
+        case 3:
+            what = OntoControl();
+            break;
+        case 4:
+            what = OntoEmptyBoard();
+            break;
+        case 5:
+            what = BesideTheBoard();
+            break;
+        default:
+            break;
+    }
+    return what ? *what : OntoCircle();
+}
+
+QString BoardWalk::OntoCircle() {
+    TBoardHighlight* highlight = highlights_[Pick(highlights_.size())];
+    MoveTo(PointIn(ScreenRect(highlight)));
+    return QStringLiteral("pointer onto ") + highlight->objectName() + At(pointer_);
+}
+
+std::optional<QString> BoardWalk::IntoWindow() {
+    const QList<TForm*> windows = VisibleWindows();
+    if (windows.isEmpty()) return std::nullopt;
+    TForm* window = windows[Pick(windows.size())];
+    MoveTo(PointIn(window->frameGeometry()));
+    return QStringLiteral("pointer into ") + NameOf(window) + At(pointer_);
+}
+
+std::optional<QString> BoardWalk::OntoControl() {
+    const QList<TForm*> windows = VisibleWindows();
+    if (windows.isEmpty()) return std::nullopt;
+    const QList<QWidget*> controls = ControlsOf(windows[Pick(windows.size())]);
+    if (controls.isEmpty()) return std::nullopt;
+    QWidget* control = controls[Pick(controls.size())];
+    MoveTo(PointIn(ScreenRect(control)));
+    return QStringLiteral("pointer onto %1 of %2").arg(NameOf(control), NameOf(control->window())) +
+           At(pointer_);
+}
+
+std::optional<QString> BoardWalk::OntoEmptyBoard() {
+    const QRect board = ScreenRect(form_.BoardImage1);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QPoint p = PointIn(board);
+        const bool onCircle = std::any_of(
+            highlights_.begin(), highlights_.end(),
+            [&p](const TBoardHighlight* highlight) { return ScreenRect(highlight).contains(p); });
+        if (onCircle) continue;
+        MoveTo(p);
+        return QStringLiteral("pointer onto the empty board") + At(p);
+    }
+    return std::nullopt;
+}
+
+QString BoardWalk::BesideTheBoard() {
+    const QRect client = ScreenRect(form_.Client());
+    const QRect board = ScreenRect(form_.BoardImage1);
+    QPoint p = PointIn(client);
+    if (board.contains(p)) p.setX(p.x() < board.center().x() ? client.left() : client.right());
+    MoveTo(p);
+    return QStringLiteral("pointer onto the main window beside the board") + At(p);
+}
+
+QString BoardWalk::ClickAtPointer() {
+    QWidget* widget = over_.control ? over_.control.data() : over_.target.data();
+    if (!widget) widget = form_.childAt(form_.mapFromGlobal(pointer_));
+    if (!widget) widget = &form_;
+    if (InMenuBar(widget)) return QStringLiteral("click on the menu bar passed over");
+    // A click activates the window it lands in, as a window manager does.
+    QApplication::setActiveWindow(widget->window());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFromGlobal(pointer_));
+    return QStringLiteral("click on ") + NameOf(widget) + At(pointer_);
+}
+
+QString BoardWalk::PopupButton() {
+    QList<TForm*> popups;
+    for (TForm* window : VisibleWindows())
+        if (qobject_cast<TPopupForm*>(window)) popups.append(window);
+    if (popups.isEmpty()) return MovePointer();
+    TForm* popup = popups[Pick(popups.size())];
+    static const char* const kButtons[] = {"PreviousButton", "NextButton", "DoneButton"};
+    const char* name = kButtons[Pick(3)];
+    popup->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    return QStringLiteral("%1 of %2").arg(QString::fromLatin1(name), NameOf(popup));
+}
+
+QString BoardWalk::MenuEntry() {
+    QList<TMenuItem*> entries = entries_;
+    entries << form_.Howtousethisprogram1 << form_.TechnicalSupport1;
+    TMenuItem* entry = entries[Pick(entries.size())];
+    entry->Action()->trigger();
+    return QStringLiteral("menu entry ") + entry->Caption();
+}
+
+QString BoardWalk::CloseBox() {
+    const QList<TForm*> windows = VisibleWindows();
+    if (windows.isEmpty()) return MovePointer();
+    TForm* window = windows[Pick(windows.size())];
+    window->close();
+    return QStringLiteral("close box of ") + NameOf(window);
+}
+
+QString BoardWalk::Key() {
+    const QList<TForm*> windows = VisibleWindows();
+    if (windows.isEmpty()) return MovePointer();
+    TForm* window = windows[Pick(windows.size())];
+    static const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+    const Qt::Key key = kKeys[Pick(3)];
+    QApplication::setActiveWindow(window);
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(focus, key);
+    if (window == form_.SetSup->HelpForm() && !window->isVisible()) ++counts_.helpStarts;
+    return QStringLiteral("%1 in %2")
+        .arg(key == Qt::Key_Escape  ? "Esc"
+             : key == Qt::Key_Enter ? "Enter (keypad)"
+                                    : "Enter",
+             NameOf(window));
+}
+
+QString BoardWalk::OpenFirstPopup() {
+    SendWindowMessage(form_.BoardImage1, WM_OPENFIRSTPOPUP);
+    return QStringLiteral("WM_OPENFIRSTPOPUP to the board image");
+}
+
+QString BoardWalk::Activate() {
+    QList<TForm*> windows = VisibleWindows();
+    windows.append(&form_);
+    TForm* window = windows[Pick(windows.size())];
+    window->activateWindow();
+    return QStringLiteral("activate ") + NameOf(window);
+}
+
+QString BoardWalk::PowerControl() {
+    if (!form_.PowerPanel->isVisible()) return MovePointer();
+    QWidget* const controls[] = {form_.BusPowerJumper, form_.BusPowerRadio, form_.ExtPowerRadio};
+    QWidget* control = controls[Pick(3)];
+    MoveTo(PointIn(ScreenRect(control)));
+    Settle();
+    return QStringLiteral("pointer onto ") + NameOf(control) + At(pointer_) +
+           QStringLiteral(", then ") + ClickAtPointer();
+}
+
+BoardWalk::Snapshot BoardWalk::Take() const {
+    Snapshot s;
+    for (const TBoardHighlight* highlight : highlights_) {
+        const TPopupForm* popup = highlight->Popup();
+        s.shown.append(popup && popup->isVisible());
+        s.closeOnLeave.append(popup && popup->CloseOnLeave);
+    }
+    for (const TMenuItem* entry : entries_) s.checked.append(entry->Checked());
+    s.jumper = int(form_.BusPowerJumper->JumperState());
+    return s;
+}
+
+void BoardWalk::Count(const Snapshot& before, const Snapshot& after, bool pointerMoved) {
+    for (int i = 0; i < after.shown.size(); ++i) {
+        counts_.popupsOpened += after.shown[i] && !before.shown[i];
+        counts_.pinnedByMovingIn += after.closeOnLeave[i] && !before.closeOnLeave[i];
+        counts_.closedByLeaving +=
+            pointerMoved && before.shown[i] && before.closeOnLeave[i] && !after.shown[i];
+    }
+    for (int i = 0; i < after.checked.size(); ++i) {
+        counts_.checkMarksSet += after.checked[i] && !before.checked[i];
+        counts_.checkMarksCleared += before.checked[i] && !after.checked[i];
+    }
+    counts_.jumperMoves += after.jumper != before.jumper;
+}
