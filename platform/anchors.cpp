@@ -55,6 +55,15 @@ public:
         Measure();
     }
 
+    void Measure() {
+        if (!parent_) return;
+        const QRect g = control()->geometry();
+        horizontal_ = AxisRule::Measure(g.x(), g.width(), parent_->width());
+        vertical_ = AxisRule::Measure(g.y(), g.height(), parent_->height());
+        parentSize_ = parent_->size();
+        placed_ = g;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == control()) {
             switch (event->type()) {
@@ -82,15 +91,6 @@ private:
         if (parent_) parent_->removeEventFilter(this);
         parent_ = control()->parentWidget();
         if (parent_) parent_->installEventFilter(this);
-    }
-
-    void Measure() {
-        if (!parent_) return;
-        const QRect g = control()->geometry();
-        horizontal_ = AxisRule::Measure(g.x(), g.width(), parent_->width());
-        vertical_ = AxisRule::Measure(g.y(), g.height(), parent_->height());
-        parentSize_ = parent_->size();
-        placed_ = g;
     }
 
     // Our own placement, or a move whose event Qt held back while the control was hidden,
@@ -139,6 +139,10 @@ void SetAnchors(QWidget* control, TAnchors anchors) {
     } else {
         new AnchorKeeper(control, anchors);
     }
+}
+
+void MeasureAnchors(QWidget* control) {
+    if (AnchorKeeper* keeper = KeeperOf(control)) keeper->Measure();
 }
 
 TAnchors Anchors(const QWidget* control) {
