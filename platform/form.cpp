@@ -65,6 +65,7 @@ void TForm::MoveTo(const QPoint& outerTopLeft) {
 void TForm::PlaceBy(std::function<QPoint(const QSize&)> rule) {
     placement_ = std::move(rule);
     placeCorrections_ = 0;
+    placeHeld_ = false;
     ApplyPlace();
 }
 
@@ -80,13 +81,22 @@ void TForm::ApplyPlace() {
 void TForm::KeepPlace() {
     // A window manager that keeps overruling the place wins after a few tries.
     constexpr int kMaxCorrections = 3;
-    if (!placement_ || !isVisible()) return;
+    if (!placement_ || placeHeld_ || !isVisible()) return;
     // A window shown maximised leaves its place to the window manager, which restores it there.
     if (windowState() != Qt::WindowNoState) return;
     // Until the window manager has framed the window, its position is only what was asked.
-    if (!frame_->Known()) return;
+    if (!frame_->Settled()) return;
     const QPoint place = placement_(OuterSize(this));
-    if (QPoint(Left(), Top()) == place || placeCorrections_ == kMaxCorrections) {
+    if (QPoint(Left(), Top()) == place) {
+        // Counted with the frame of the normal state, the place is reached for good; counted
+        // with one told while maximised, it is reached again once the frame is told anew.
+        if (frame_->KnownForNormalState())
+            placement_ = nullptr;
+        else
+            placeHeld_ = true;
+        return;
+    }
+    if (placeCorrections_ == kMaxCorrections) {
         placement_ = nullptr;
         return;
     }
@@ -153,6 +163,9 @@ void TForm::FollowFrame() {
         for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             MeasureAnchors(control);
     }
+    if (!placement_) return;
+    placeHeld_ = false;
+    placeCorrections_ = 0;
     ApplyPlace();
 }
 

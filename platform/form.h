@@ -146,6 +146,9 @@ private:
     QMargins sizedWith_;
     std::function<QPoint(const QSize&)> placement_;
     int placeCorrections_ = 0;
+    // The window manager has put the window at its place as counted with a frame told while
+    // the window was maximised; the next frame told places it again.
+    bool placeHeld_ = false;
 };
 
 // The size a control is centred against: for a control on a form's client area, the form's

@@ -38,7 +38,7 @@ void WriteDump(const QString& path) {
                 !control->isVisibleTo(client))
                 continue;
             const QRect r(control->mapTo(client, QPoint(0, 0)), control->size());
-            out << "control\t" << form->objectName() << '\t' << name << '\t'
+            out << "control\t" << form->Caption() << '\t' << name << '\t'
                 << control->metaObject()->className() << '\t' << r.x() << '\t' << r.y() << '\t'
                 << r.width() << '\t' << r.height() << '\n';
         }

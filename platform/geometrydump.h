@@ -4,6 +4,7 @@
 // program write there the geometry of its shown windows and of their named controls, one line
 // each (tab-separated):
 //   window  <name> <caption> <x> <y> <width> <height>   the client area on the screen
-//   control <window name> <control name> <class> <x> <y> <width> <height>   in client coordinates
+//   control <window caption> <control name> <class> <x> <y> <width> <height>   in client
+//   coordinates
 // Without the variable nothing is installed.
 void InstallGeometryDump();

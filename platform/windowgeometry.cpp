@@ -41,7 +41,7 @@ void TWindowFrame::WatchNativeWindow() {
     // Asked as soon as the window exists, before it is mapped: the window manager answers
     // before it maps the window.
     RequestFrameExtents(native);
-    Update();
+    Update(true);
 }
 
 bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -51,43 +51,47 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
                 WatchNativeWindow();
                 break;
             case QEvent::Show:
+                Update(true);
+                break;
             case QEvent::WindowStateChange:
-                Update();
+                Update(false);
                 break;
             default:
                 break;
         }
     } else if (event->type() == FrameExtentsEvent() ||
-               (event->type() == QEvent::Expose && !Known())) {
-        Update();
+               (event->type() == QEvent::Expose && !settled_)) {
+        Update(true);
     } else if (!HasX11Display() &&
                (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        Update();
+        Update(true);
     }
     return false;
 }
 
-void TWindowFrame::Update() {
+void TWindowFrame::Update(bool fresh) {
     QWindow* native = window_->windowHandle();
     if (!native || !native->handle()) return;
+    const bool shown = native->isExposed();
     if (HasX11Display()) {
         if (const std::optional<QMargins> set = ReadFrameExtents(native))
-            Tell(*set);
-        else if (native->isExposed())
+            Tell(*set, fresh);
+        else if (shown)
             // A window manager that does not set the property has framed the window by the time
             // it shows it; Qt finds the frame among the window's parents.
-            Tell(native->frameMargins());
+            Tell(native->frameMargins(), fresh);
     } else {
-        Tell(native->frameMargins());
+        Tell(native->frameMargins(), fresh);
     }
+    if (told_ && (shown || !HasX11Display())) settled_ = true;
 }
 
-void TWindowFrame::Tell(const QMargins& margins) {
+void TWindowFrame::Tell(const QMargins& margins, bool fresh) {
     const bool changed = told_ != margins;
     told_ = margins;
+    if (fresh || changed) toldInNormalState_ = window_->windowState() == Qt::WindowNoState;
     // A maximised window may lose the frame's sides; it says nothing of a window of its kind.
-    if (window_->windowState() == Qt::WindowNoState)
-        FramesByKind().insert(KindOf(window_), margins);
+    if (toldInNormalState_) FramesByKind().insert(KindOf(window_), margins);
     if (changed) emit Changed();
 }
 

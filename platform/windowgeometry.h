@@ -22,6 +22,12 @@ public:
     QMargins Margins() const;
     // Whether the window manager has told this window's own frame.
     bool Known() const { return told_.has_value(); }
+    // Whether it told it while the window was neither maximised nor full screen: the frame the
+    // window has in the normal state.
+    bool KnownForNormalState() const { return told_ && toldInNormalState_; }
+    // Whether the frame was told once the window was on the screen: an answer given before
+    // (to the request) may be for another kind of window than the one the manager then frames.
+    bool Settled() const { return told_ && settled_; }
 
 signals:
     // The window manager told a frame other than the one it told before.
@@ -32,12 +38,15 @@ protected:
 
 private:
     void WatchNativeWindow();
-    // Reads what the window system says now.
-    void Update();
-    void Tell(const QMargins& margins);
+    // Reads what the window system says now; fresh when it answers a notification of its own
+    // rather than a change of the window's state, which the frame may not have followed yet.
+    void Update(bool fresh);
+    void Tell(const QMargins& margins, bool fresh);
 
     QWidget* window_;
     std::optional<QMargins> told_;
+    bool toldInNormalState_ = false;
+    bool settled_ = false;
     bool watchingNative_ = false;
 };
 
