@@ -6,7 +6,9 @@
 # the window's screenshot is as large as its client area.
 #
 # window_table.sh <programs> <artifacts> <window manager> [load]
-# With "load" every core is kept busy by a CPU hog for the whole run.
+# With "load" every core is kept busy by a CPU hog for the whole run. With TABLE_PHOTO naming a
+# file, the screen is photographed there in the first start while the help window is checked,
+# and kept only when every check of the run passes.
 set -euo pipefail
 bin=$1 artifacts=$2 wm=$3 load=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -191,6 +193,11 @@ one_start() {
         [ $((main_cy - cy)) -le 1 ]; } || fail "help window centred at $cx,$cy, not $main_cx,$main_cy"
     [ "$controls" = " ok" ] || fail "Help:$controls"
     photograph "$help" "$out/help-$start.png" "$want_help"
+    if [ -n "${TABLE_PHOTO:-}" ] && [ "$start" = 1 ]; then
+        xdotool mousemove "$screen_w" "$screen_h"
+        sleep 0.3
+        import -window root "$out/screen.png"
+    fi
 
     # Start, pressed with the pointer: the "Filter Jumpers" popup opens pinned.
     control_geometry "Instructions for Settings utility" StartButton
@@ -274,4 +281,5 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed under $wm${load:+ under load}"
     exit 1
 fi
+[ -z "${TABLE_PHOTO:-}" ] || cp "$out/screen.png" "$TABLE_PHOTO"
 echo "PASS: every window right under $wm${load:+ under load}, three starts"
