@@ -55,6 +55,8 @@ public:
         Measure();
     }
 
+    void FollowParent() { OnParentResized(); }
+
     void Measure() {
         if (!parent_) return;
         const QRect g = control()->geometry();
@@ -101,7 +103,7 @@ private:
     }
 
     void OnParentResized() {
-        if (parent_->size() == parentSize_) return;
+        if (!parent_ || parent_->size() == parentSize_) return;
         parentSize_ = parent_->size();
         QRect g = control()->geometry();
         int x = g.x(), y = g.y(), w = g.width(), h = g.height();
@@ -139,6 +141,10 @@ void SetAnchors(QWidget* control, TAnchors anchors) {
     } else {
         new AnchorKeeper(control, anchors);
     }
+}
+
+void ApplyAnchors(QWidget* control) {
+    if (AnchorKeeper* keeper = KeeperOf(control)) keeper->FollowParent();
 }
 
 void MeasureAnchors(QWidget* control) {

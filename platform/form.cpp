@@ -159,9 +159,11 @@ void TForm::FollowFrame() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     if (FrameMargins(this) != sizedWith_) {
         ApplySize();
+        const QList<QWidget*> controls =
+            client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) ApplyAnchors(control);
         LayOutControls();
-        for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            MeasureAnchors(control);
+        for (QWidget* control : controls) MeasureAnchors(control);
     }
     if (!placement_) return;
     placeHeld_ = false;
