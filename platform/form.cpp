@@ -157,7 +157,10 @@ void TForm::ResizeWindow(const QSize& size) {
 
 void TForm::FollowFrame() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    if (FrameMargins(this) != sizedWith_) {
+    // Shown maximised and now restored for the first time, the window takes its own size and
+    // place, whatever the window manager kept for it.
+    const bool firstRestore = placement_ && !placeHeld_ && isVisible();
+    if (FrameMargins(this) != sizedWith_ || firstRestore) {
         ApplySize();
         const QList<QWidget*> controls =
             client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

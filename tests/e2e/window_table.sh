@@ -86,7 +86,7 @@ check_controls() {
 # Photographs the window and checks the picture is the size of its client area.
 photograph() {
     local id=$1 file=$2 expected=$3 size
-    import -window "$id" "$file" 2>/dev/null || { fail "no screenshot of $file"; return; }
+    timeout 20 import -window "$id" "$file" 2>/dev/null || { fail "no screenshot of $file"; return; }
     size=$(identify -format '%wx%h' "$file")
     [ "$size" = "$expected" ] || fail "screenshot $(basename "$file") is $size, not $expected"
 }
@@ -196,7 +196,7 @@ one_start() {
     if [ -n "${TABLE_PHOTO:-}" ] && [ "$start" = 1 ]; then
         xdotool mousemove "$screen_w" "$screen_h"
         sleep 0.3
-        import -window root "$out/screen.png"
+        timeout 20 import -window root "$out/screen.png"
     fi
 
     # Start, pressed with the pointer: the "Filter Jumpers" popup opens pinned.
@@ -236,11 +236,15 @@ one_start() {
     fi
 
     # Restored, the main window takes its own outer place and size.
-    wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
-    for _ in $(seq 100); do
-        outer_geometry "$main"
-        [ "$OUTER_W" -lt "$screen_w" ] && break
-        sleep 0.1
+    # Asked again after a while, as a user would click again: kwin_x11 now and then lets the
+    # first request pass while it is busy with the menu just closed.
+    for _ in 1 2 3; do
+        wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+        for _ in $(seq 30); do
+            outer_geometry "$main"
+            [ "$OUTER_W" -lt "$screen_w" ] && break 2
+            sleep 0.1
+        done
     done
     settled "$main"
     take_dump
@@ -248,7 +252,7 @@ one_start() {
     controls=$(check_controls Setup "$main")
     row "Setup restored" "${WIN_W}x$WIN_H" "-" "" "${OUTER_W}x$OUTER_H" "$OUTER_X,$OUTER_Y" "314,83" "$controls"
     [ "${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y" = "961x700 at 314,83" ] ||
-        fail "restored main window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, not 961x700 at 314,83"
+        fail "restored main window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, not 961x700 at 314,83 ($(xprop -id "$main" _NET_WM_STATE))"
     [ "$controls" = " ok" ] || fail "Setup restored:$controls"
 
     kill "$app"
