@@ -34,8 +34,8 @@ void WriteDump(const QString& path) {
             << '\t' << area.y() << '\t' << area.width() << '\t' << area.height() << '\n';
         for (const QWidget* control : client->findChildren<QWidget*>()) {
             const QString name = control->objectName();
-            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || control->isWindow() ||
-                !control->isVisibleTo(client))
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+                control->window() != form || !control->isVisibleTo(client))
                 continue;
             const QRect r(control->mapTo(client, QPoint(0, 0)), control->size());
             out << "control\t" << form->Caption() << '\t' << name << '\t'
