@@ -55,6 +55,17 @@ public:
         Measure();
     }
 
+    void FollowParent() { OnParentResized(); }
+
+    void Measure() {
+        if (!parent_) return;
+        const QRect g = control()->geometry();
+        horizontal_ = AxisRule::Measure(g.x(), g.width(), parent_->width());
+        vertical_ = AxisRule::Measure(g.y(), g.height(), parent_->height());
+        parentSize_ = parent_->size();
+        placed_ = g;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == control()) {
             switch (event->type()) {
@@ -84,15 +95,6 @@ private:
         if (parent_) parent_->installEventFilter(this);
     }
 
-    void Measure() {
-        if (!parent_) return;
-        const QRect g = control()->geometry();
-        horizontal_ = AxisRule::Measure(g.x(), g.width(), parent_->width());
-        vertical_ = AxisRule::Measure(g.y(), g.height(), parent_->height());
-        parentSize_ = parent_->size();
-        placed_ = g;
-    }
-
     // Our own placement, or a move whose event Qt held back while the control was hidden,
     // changes nothing. A move while the parent's resize is still to come is left to that resize.
     void OnControlMoved() {
@@ -101,7 +103,7 @@ private:
     }
 
     void OnParentResized() {
-        if (parent_->size() == parentSize_) return;
+        if (!parent_ || parent_->size() == parentSize_) return;
         parentSize_ = parent_->size();
         QRect g = control()->geometry();
         int x = g.x(), y = g.y(), w = g.width(), h = g.height();
@@ -139,6 +141,14 @@ void SetAnchors(QWidget* control, TAnchors anchors) {
     } else {
         new AnchorKeeper(control, anchors);
     }
+}
+
+void ApplyAnchors(QWidget* control) {
+    if (AnchorKeeper* keeper = KeeperOf(control)) keeper->FollowParent();
+}
+
+void MeasureAnchors(QWidget* control) {
+    if (AnchorKeeper* keeper = KeeperOf(control)) keeper->Measure();
 }
 
 TAnchors Anchors(const QWidget* control) {

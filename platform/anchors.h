@@ -11,5 +11,13 @@ class QWidget;
 // or resizes the control while its parent keeps its size.
 void SetAnchors(QWidget* control, Controls::TAnchors anchors);
 
+// Keeps the control's distances for its parent's present size now, also while Qt holds back the
+// parent's resize event until it is shown.
+void ApplyAnchors(QWidget* control);
+
+// Takes the control's distances again from where it stands, against its parent's present size,
+// also while Qt holds back the parent's resize event until it is shown.
+void MeasureAnchors(QWidget* control);
+
 // Left and top unless set otherwise.
 Controls::TAnchors Anchors(const QWidget* control);

@@ -1,8 +1,11 @@
 #include "application.h"
 
+#include "geometrydump.h"
 #include "messagebox.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallGeometryDump();
+}
 
 // Handlers of ours catch their own errors where Qt calls them (guarded.h); this is the last
 // resort for one that escaped anyway.

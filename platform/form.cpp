@@ -6,12 +6,17 @@
 #include <QVBoxLayout>
 
 #include "align.h"
+#include "anchors.h"
 #include "guarded.h"
 #include "menu.h"
 #include "windowgeometry.h"
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    : QWidget(parent, flags),
+      layout_(new QVBoxLayout(this)),
+      client_(new QWidget(this)),
+      frame_(new TWindowFrame(this)) {
+    connect(frame_, &TWindowFrame::Changed, this, &TForm::FollowFrame);
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -54,36 +59,49 @@ void TForm::SetTop(int top) {
 }
 
 void TForm::MoveTo(const QPoint& outerTopLeft) {
-    requestedPlace_ = outerTopLeft;
+    PlaceBy([outerTopLeft](const QSize&) { return outerTopLeft; });
+}
+
+void TForm::PlaceBy(std::function<QPoint(const QSize&)> rule) {
+    placement_ = std::move(rule);
     placeCorrections_ = 0;
-    if (isVisible()) {
-        move(outerTopLeft);
-        return;
-    }
-    // Before the window manager has framed the window, Qt counts no frame: the client area is
-    // placed inside the frame that the window will get.
+    placeHeld_ = false;
+    ApplyPlace();
+}
+
+void TForm::ApplyPlace() {
+    if (!placement_) return;
+    const QPoint place = placement_(OuterSize(this));
+    // The client area is placed inside the frame, as this window's frame is known: Qt's own
+    // count of the frame lags behind the window manager's.
     const QMargins frame = FrameMargins(this);
-    setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::KeepPlace() {
     // A window manager that keeps overruling the place wins after a few tries.
     constexpr int kMaxCorrections = 3;
-    if (!requestedPlace_ || !isVisible()) return;
-    // A window shown maximised leaves its place to the window manager, which restores it
-    // there; moving it meanwhile would overwrite what it restores.
-    if (windowState() != Qt::WindowNoState) {
-        requestedPlace_.reset();
+    if (!placement_ || placeHeld_ || !isVisible()) return;
+    // A window shown maximised leaves its place to the window manager, which restores it there.
+    if (windowState() != Qt::WindowNoState) return;
+    // Until the window manager has framed the window, its position is only what was asked.
+    if (!frame_->Settled()) return;
+    const QPoint place = placement_(OuterSize(this));
+    if (QPoint(Left(), Top()) == place) {
+        // Counted with the frame of the normal state, the place is reached for good; counted
+        // with one told while maximised, it is reached again once the frame is told anew.
+        if (frame_->KnownForNormalState())
+            placement_ = nullptr;
+        else
+            placeHeld_ = true;
         return;
     }
-    // Until the window manager has framed the window, its position is only what was asked.
-    if (frameGeometry().size() == size()) return;
-    if (frameGeometry().topLeft() == *requestedPlace_ || placeCorrections_ == kMaxCorrections) {
-        requestedPlace_.reset();
+    if (placeCorrections_ == kMaxCorrections) {
+        placement_ = nullptr;
         return;
     }
     ++placeCorrections_;
-    move(*requestedPlace_);
+    ApplyPlace();
 }
 
 void TForm::SetWidth(int width) {
@@ -96,26 +114,40 @@ void TForm::SetHeight(int height) {
 
 void TForm::SetOuterSize(const QSize& outer) {
     requestedOuter_ = outer;
-    appliedMargins_ = FrameMargins(this);
-    ResizeWindow(ClientSizeForOuter(this, outer));
-}
-
-void TForm::SetMinimumOuterSize(const QSize& outer) {
-    minimumOuter_ = outer;
-    appliedMargins_ = FrameMargins(this);
-    setMinimumSize(ClientSizeForOuter(this, outer));
-}
-
-void TForm::KeepSizeAsMinimum() {
-    if (requestedOuter_.isValid())
-        SetMinimumOuterSize(requestedOuter_);
-    else
-        setMinimumSize(size());
+    requestedClient_ = QSize();
+    atLeastOuter_ = QSize();
+    ApplySize();
 }
 
 void TForm::SetClientSize(const QSize& size) {
+    requestedClient_ = size;
     requestedOuter_ = QSize();
-    ResizeWindow(QSize(size.width(), size.height() + MenuBarHeight()));
+    atLeastOuter_ = QSize();
+    ApplySize();
+}
+
+void TForm::GrowToOuterSize(const QSize& outer) {
+    atLeastOuter_ = outer;
+    ApplySize();
+}
+
+void TForm::KeepSizeAsMinimum() {
+    sizeIsMinimum_ = true;
+    ApplySize();
+}
+
+void TForm::ApplySize() {
+    sizedWith_ = FrameMargins(this);
+    QSize wanted = size();
+    if (requestedClient_.isValid())
+        wanted = QSize(requestedClient_.width(), requestedClient_.height() + MenuBarHeight());
+    else if (requestedOuter_.isValid())
+        wanted = requestedOuter_.shrunkBy(sizedWith_);
+    if (atLeastOuter_.isValid()) wanted = wanted.expandedTo(atLeastOuter_.shrunkBy(sizedWith_));
+    if (sizeIsMinimum_) setMinimumSize(wanted);
+    // A maximised window keeps the size it is restored to for when it is.
+    if (isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    ResizeWindow(wanted);
 }
 
 void TForm::ResizeWindow(const QSize& size) {
@@ -123,22 +155,33 @@ void TForm::ResizeWindow(const QSize& size) {
     client_->resize(size.width(), size.height() - MenuBarHeight());
 }
 
-void TForm::ApplyOuterSizes() {
-    const QMargins margins = FrameMargins(this);
-    if (margins == appliedMargins_) return;
-    appliedMargins_ = margins;
-    if (minimumOuter_.isValid()) setMinimumSize(ClientSizeForOuter(this, minimumOuter_));
-    if (requestedOuter_.isValid() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        ResizeWindow(ClientSizeForOuter(this, requestedOuter_));
+void TForm::FollowFrame() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // Shown maximised and now restored for the first time, the window takes its own size and
+    // place, whatever the window manager kept for it.
+    const bool firstRestore = placement_ && !placeHeld_ && isVisible();
+    if (FrameMargins(this) != sizedWith_ || firstRestore) {
+        ApplySize();
+        const QList<QWidget*> controls =
+            client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) ApplyAnchors(control);
+        LayOutControls();
+        for (QWidget* control : controls) MeasureAnchors(control);
+    }
+    if (!placement_) return;
+    placeHeld_ = false;
+    placeCorrections_ = 0;
+    ApplyPlace();
 }
 
 bool TForm::event(QEvent* event) {
     switch (event->type()) {
+        case QEvent::WindowStateChange:
+            FollowFrame();
+            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-            ApplyOuterSizes();
             KeepPlace();
             break;
         case QEvent::WindowActivate:
@@ -236,4 +279,13 @@ void TForm::Show() {
         showMaximized();
     else
         show();
+}
+
+QSize ParentOuterSize(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    if (!parent) return QSize();
+    if (const auto* form = qobject_cast<const TForm*>(parent->parentWidget()))
+        if (form->Client() == parent) return OuterSize(form);
+    if (parent->isWindow()) return OuterSize(parent);
+    return parent->size();
 }

@@ -2,17 +2,23 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <optional>
+#include <functional>
 
 #include "colors.h"
 #include "controltypes.h"
 #include "menu.h"
 
 class QVBoxLayout;
+class TWindowFrame;
 
 // A top-level window. Its controls live on the client area, below the menu bar, so that their
 // positions are measured from the client area's top-left corner; Left, Top, Width and Height are
 // the window's outer position and size, frame included.
+//
+// Sizes and places are kept as asked (an outer size, or a client size grown to at least an outer
+// size; a place for the outer top-left corner) and derived from the frame the window manager
+// gives the window, again each time it tells a different one, so that the client area, the
+// smallest size and the controls' layout follow the frame at once.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -57,10 +63,13 @@ public:
     QSize ClientSize() const { return client_->size(); }
     void SetClientSize(const QSize& size);
     void SetOuterSize(const QSize& outer);
-    // The smallest outer size the user can give the window.
-    void SetMinimumOuterSize(const QSize& outer);
-    // Makes the window's present size its smallest, however that size was given.
+    // Keeps the size asked for, grown where it falls short of this outer size.
+    void GrowToOuterSize(const QSize& outer);
+    // Makes the size asked for the window's smallest, however that size was given.
     void KeepSizeAsMinimum();
+    // Places the outer top-left corner where the rule puts a window of the given outer size;
+    // the rule is asked again while the frame is not yet known for sure.
+    void PlaceBy(std::function<QPoint(const QSize& outer)> rule);
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
@@ -98,14 +107,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The window's own handling of its activation, before the OnActivate/OnDeactivate events.
     virtual void WindowActivated(bool) {}
+    // Lays the controls out again after the window took a size derived from another frame, as
+    // they would have been laid out had that frame been known from the start.
+    virtual void LayOutControls() {}
 
 private:
     int MenuBarHeight() const;
     // Sizes the window and its client area at once, so that controls laid out next see it.
     void ResizeWindow(const QSize& size);
-    // The window manager tells the frame's size only once the window is shown: outer sizes
-    // asked for before then are applied again when it does.
-    void ApplyOuterSizes();
+    // Derives the window's size and smallest size from what was asked and the frame.
+    void ApplySize();
+    void ApplyPlace();
+    // The frame changed, or the window left the maximised state: what was derived from another
+    // frame is derived again.
+    void FollowFrame();
     // Moves a window that the window manager placed elsewhere back to the place asked for.
     void KeepPlace();
     void AlignToWorkArea();
@@ -121,9 +136,21 @@ private:
     TNotifyEvent onActivate_;
     TNotifyEvent onDeactivate_;
     TNotifyEvent onClose_;
+    TWindowFrame* frame_;
+    // What was asked: an outer size, or a client size; at least this outer size.
     QSize requestedOuter_;
-    QSize minimumOuter_;
-    QMargins appliedMargins_;
-    std::optional<QPoint> requestedPlace_;
+    QSize requestedClient_;
+    QSize atLeastOuter_;
+    bool sizeIsMinimum_ = false;
+    // The frame the present size was derived with.
+    QMargins sizedWith_;
+    std::function<QPoint(const QSize&)> placement_;
     int placeCorrections_ = 0;
+    // The window manager has put the window at its place as counted with a frame told while
+    // the window was maximised; the next frame told places it again.
+    bool placeHeld_ = false;
 };
+
+// The size a control is centred against: for a control on a form's client area, the form's
+// outer size; for a control on any other control, that control's size.
+QSize ParentOuterSize(const QWidget* control);

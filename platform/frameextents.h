@@ -1,12 +1,28 @@
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <optional>
 
-class QWidget;
+class QWindow;
 
-// What the window manager will put around a top-level window that is not yet shown. An X11
-// window manager tells it on request (_NET_REQUEST_FRAME_EXTENTS) for a window it has not mapped;
-// other platforms know their frame as soon as the native window exists. Creates the native
-// window. Nothing when the window manager does not answer in time.
-std::optional<QMargins> AskFrameExtents(QWidget* window);
+// What an X11 window manager says of the frame it puts around a top-level window. Everything
+// here returns at once: answers arrive later, as events.
+
+// True on an X11 display; the offscreen platform answers to the X11 interface without one.
+bool HasX11Display();
+
+// Asks the window manager for the frame it will give this window, created and not yet mapped
+// (_NET_REQUEST_FRAME_EXTENTS). The answer comes as a FrameExtentsEvent; a window manager that
+// does not take the request tells the frame when it frames the window, the same way.
+void RequestFrameExtents(QWindow* window);
+
+// The frame the window manager has set on the window (_NET_FRAME_EXTENTS), if it has.
+std::optional<QMargins> ReadFrameExtents(QWindow* window);
+
+// Sent to a window whenever its window manager sets or changes its _NET_FRAME_EXTENTS; sent from
+// the event loop as the property notification is read, before the events that follow it.
+QEvent::Type FrameExtentsEvent();
+
+// Starts watching the X server's property notifications for FrameExtentsEvent. Once is enough.
+void WatchFrameExtents();

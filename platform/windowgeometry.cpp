@@ -1,46 +1,108 @@
 #include "windowgeometry.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QWidget>
+#include <QWindow>
 
-#include "form.h"
 #include "frameextents.h"
-#include "menu.h"
 
 namespace {
 
-QMargins ReportedMargins(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+// Windows of one kind get one frame from the window manager: what it told for one stands in for
+// the next until that one's own frame is told.
+QHash<int, QMargins>& FramesByKind() {
+    static QHash<int, QMargins> frames;
+    return frames;
 }
 
-// Windows of one kind get one frame from the window manager: what it reported for one serves the
-// next, and it is asked only for a kind it has not framed yet.
-QHash<Qt::WindowFlags::Int, QMargins>& FramesByKind() {
-    static QHash<Qt::WindowFlags::Int, QMargins> frames;
-    return frames;
+int KindOf(const QWidget* window) {
+    return int(window->windowType()) | int(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
 }  // namespace
 
+TWindowFrame::TWindowFrame(QWidget* window) : QObject(window), window_(window) {
+    WatchFrameExtents();
+    window->installEventFilter(this);
+    if (window->windowHandle() && window->windowHandle()->handle()) WatchNativeWindow();
+}
+
+QMargins TWindowFrame::Margins() const {
+    if (told_) return *told_;
+    return FramesByKind().value(KindOf(window_));
+}
+
+void TWindowFrame::WatchNativeWindow() {
+    QWindow* native = window_->windowHandle();
+    if (watchingNative_ || !native) return;
+    watchingNative_ = true;
+    native->installEventFilter(this);
+    // Asked as soon as the window exists, before it is mapped: the window manager answers
+    // before it maps the window.
+    RequestFrameExtents(native);
+    Update(true);
+}
+
+bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        switch (event->type()) {
+            case QEvent::WinIdChange:
+                WatchNativeWindow();
+                break;
+            case QEvent::Show:
+                Update(true);
+                break;
+            case QEvent::WindowStateChange:
+                Update(false);
+                break;
+            default:
+                break;
+        }
+    } else if (event->type() == FrameExtentsEvent() ||
+               (event->type() == QEvent::Expose && !settled_)) {
+        Update(true);
+    } else if (!HasX11Display() &&
+               (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        Update(true);
+    }
+    return false;
+}
+
+void TWindowFrame::Update(bool fresh) {
+    QWindow* native = window_->windowHandle();
+    if (!native || !native->handle()) return;
+    const bool shown = native->isExposed();
+    if (HasX11Display()) {
+        if (const std::optional<QMargins> set = ReadFrameExtents(native))
+            Tell(*set, fresh);
+        else if (shown)
+            // A window manager that does not set the property has framed the window by the time
+            // it shows it; Qt finds the frame among the window's parents.
+            Tell(native->frameMargins(), fresh);
+    } else {
+        Tell(native->frameMargins(), fresh);
+    }
+    if (told_ && (shown || !HasX11Display())) settled_ = true;
+}
+
+void TWindowFrame::Tell(const QMargins& margins, bool fresh) {
+    const bool changed = told_ != margins;
+    told_ = margins;
+    if (fresh || changed) toldInNormalState_ = window_->windowState() == Qt::WindowNoState;
+    // A maximised window may lose the frame's sides; it says nothing of a window of its kind.
+    if (toldInNormalState_) FramesByKind().insert(KindOf(window_), margins);
+    if (changed) emit Changed();
+}
+
 QMargins FrameMargins(const QWidget* window) {
     if (!window->isWindow()) return QMargins();
-    const Qt::WindowFlags::Int kind = window->windowFlags().toInt();
-    const QMargins reported = ReportedMargins(window);
-    if (window->isVisible() && !reported.isNull()) {
-        // A maximised window may lose the frame's sides; it says nothing of a restored one.
-        if (window->windowState() == Qt::WindowNoState) FramesByKind().insert(kind, reported);
-        return reported;
-    }
-    if (const auto known = FramesByKind().constFind(kind); known != FramesByKind().cend())
-        return *known;
-    // Asking makes the native window, which the window needs before it is shown anyway.
-    const std::optional<QMargins> asked = AskFrameExtents(const_cast<QWidget*>(window));
-    if (!asked) return reported;
-    FramesByKind().insert(kind, *asked);
-    return *asked;
+    if (const auto* frame = window->findChild<TWindowFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        return frame->Margins();
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 QSize OuterSize(const QWidget* window) {
@@ -49,13 +111,4 @@ QSize OuterSize(const QWidget* window) {
 
 QSize ClientSizeForOuter(const QWidget* window, const QSize& outer) {
     return outer.shrunkBy(FrameMargins(window));
-}
-
-QSize ParentOuterSize(const QWidget* control) {
-    const QWidget* parent = control->parentWidget();
-    if (!parent) return QSize();
-    if (const auto* form = qobject_cast<const TForm*>(parent->parentWidget()))
-        if (form->Client() == parent) return OuterSize(form);
-    if (parent->isWindow()) return OuterSize(parent);
-    return parent->size();
 }

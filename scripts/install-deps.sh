@@ -7,7 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config clang clang-format
     qt6-base-dev libjpeg-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core wmctrl
+    xfwm4 metacity mutter icewm fluxbox kwin-x11
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
     dbus-x11 at-spi2-core python3-pyatspi
     "$@"

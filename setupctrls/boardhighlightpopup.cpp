@@ -11,7 +11,6 @@
 #include "popupform.h"
 #include "popupplacement.h"
 #include "radiopanel.h"
-#include "windowgeometry.h"
 
 void TBoardHighlight::ShowPopup() {
     if (popup_) {
@@ -48,8 +47,11 @@ void TBoardHighlight::ShowPopup() {
         const auto* board = static_cast<const TBoardImage*>(reference);
         designPlace = QPoint(board->DesignLeft(), board->DesignTop());
     }
-    popup_->MoveTo(PopupPlace(reference ? reference->geometry() : QRect(), designPlace, panelPlace,
-                              OuterSize(popup_), QGuiApplication::primaryScreen()->size()));
+    const QRect referenceRect = reference ? reference->geometry() : QRect();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    popup_->PlaceBy([=](const QSize& outer) {
+        return PopupPlace(referenceRect, designPlace, panelPlace, outer, screen);
+    });
     popup_->show();
     if (panel)
         panel->setFocus();

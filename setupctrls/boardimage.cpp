@@ -7,10 +7,10 @@
 #include "accessibility.h"
 #include "boardhighlight.h"
 #include "colors.h"
+#include "form.h"
 #include "guarded.h"
 #include "snapshot.h"
 #include "startuptrace.h"
-#include "windowgeometry.h"
 #include "windowmessage.h"
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {

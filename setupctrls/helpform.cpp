@@ -1,6 +1,7 @@
 #include "helpform.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -13,7 +14,6 @@
 #include "rtfreader.h"
 #include "runtimeform.h"
 #include "shrinkwrap.h"
-#include "windowgeometry.h"
 #include "windowmessage.h"
 
 namespace {
@@ -92,10 +92,12 @@ void THelpForm::setVisible(bool visible) {
 
 void THelpForm::CentreOverMainWindow() {
     if (!mainWindow_) return;
-    const QSize outer = OuterSize(this);
-    const QRect main = mainWindow_->frameGeometry();
-    MoveTo(QPoint(main.x() + (main.width() - outer.width()) / 2,
-                  main.y() + (main.height() - outer.height()) / 2));
+    PlaceBy([main = QPointer<TForm>(mainWindow_)](const QSize& outer) {
+        if (!main) return QPoint();
+        const QRect area(main->Left(), main->Top(), main->Width(), main->Height());
+        return QPoint(area.x() + (area.width() - outer.width()) / 2,
+                      area.y() + (area.height() - outer.height()) / 2);
+    });
 }
 
 void THelpForm::StartButtonClick(QObject*) {

@@ -8,7 +8,6 @@
 #include "guarded.h"
 #include "pointer.h"
 #include "radiopanel.h"
-#include "windowgeometry.h"
 
 using namespace Controls;
 
@@ -31,10 +30,10 @@ constexpr int kChromeWithoutPanel = 64;
 
 TPopupForm::TPopupForm(QWidget* owner, const Content& content, Handlers handlers)
     : TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), handlers_(std::move(handlers)) {
-    const int memoHeight = SizeAround(content.panel);
+    memoHeight_ = SizeAround(content.panel);
     SetCaption(content.caption);
     SetTag(content.tag);
-    BuildControls(memoHeight);
+    BuildControls();
     if (handlers_.closed) SetOnClose([closed = handlers_.closed](QObject*) { closed(); });
     if (TRadioPanel* panel = content.panel) {
         statusMemo_->setPlainText(panel->Lines().join(QLatin1Char('\n')));
@@ -50,6 +49,8 @@ int TPopupForm::SizeAround(TRadioPanel* panel) {
         SetOnDeactivate(panel->OnDeactivate());
         SetClientSize(QSize(panel->width(), panel->height() + kPanelGap + memoHeight + kMargin +
                                                 kButtonHeight + kStatusHeight));
+        panel_ = panel;
+        panelSize_ = panel->size();
         panel->setParent(Client());
         panel->move(0, 0);
         panel->setVisible(true);
@@ -59,50 +60,49 @@ int TPopupForm::SizeAround(TRadioPanel* panel) {
         SetOuterSize(
             QSize(kMinimumOuter.width(), memoHeight + kChromeWithoutPanel + kStatusHeight));
     }
-    const QSize outer = OuterSize(this);
-    if (outer.width() < kMinimumOuter.width() || outer.height() < kMinimumOuter.height())
-        SetOuterSize(outer.expandedTo(kMinimumOuter));
+    GrowToOuterSize(kMinimumOuter);
     KeepSizeAsMinimum();
     return memoHeight;
 }
 
-QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,
-                                   TAnchors anchors, std::function<void()> handler) {
+QPushButton* TPopupForm::AddButton(const char* name, const QString& caption,
+                                   std::function<void()> handler) {
     auto* button = new QPushButton(caption, Client());
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(bounds);
-    SetAnchors(button, anchors);
     if (handler) connect(button, &QPushButton::clicked, this, Guarded(std::move(handler)));
     return button;
 }
 
-void TPopupForm::BuildControls(int memoHeight) {
-    const QSize client = ClientSize();
-    const int cw = client.width(), ch = client.height();
+void TPopupForm::BuildControls() {
     PopupStatus = new QStatusBar(Client());
     PopupStatus->setObjectName(QStringLiteral("PopupStatus"));
-    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
-    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
-
-    const int buttonTop = ch - kStatusHeight - kButtonHeight;
-    AddButton("PreviousButton", QStringLiteral("Previous"),
-              QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom,
-              handlers_.previous);
-    AddButton("NextButton", QStringLiteral("Next"),
-              QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), akBottom,
-              handlers_.next);
-    doneButton_ =
-        AddButton("DoneButton", QStringLiteral("Done"),
-                  QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
-                  akRight | akBottom, handlers_.done);
-
+    previousButton_ = AddButton("PreviousButton", QStringLiteral("Previous"), handlers_.previous);
+    nextButton_ = AddButton("NextButton", QStringLiteral("Next"), handlers_.next);
+    doneButton_ = AddButton("DoneButton", QStringLiteral("Done"), handlers_.done);
     statusMemo_ = new QPlainTextEdit(Client());
     statusMemo_->setObjectName(QStringLiteral("StatusMemo"));
     statusMemo_->setReadOnly(true);
     statusMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    statusMemo_->setGeometry(kMargin, buttonTop - kMargin - memoHeight, cw - 2 * kMargin,
-                             memoHeight);
+    LayOutControls();
+    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+    SetAnchors(previousButton_, akLeft | akBottom);
+    SetAnchors(nextButton_, akBottom);
+    SetAnchors(doneButton_, akRight | akBottom);
     SetAnchors(statusMemo_, akLeft | akTop | akRight | akBottom);
+}
+
+// The anchors take the controls' distances again from where this puts them.
+void TPopupForm::LayOutControls() {
+    const QSize client = ClientSize();
+    const int cw = client.width(), ch = client.height();
+    if (panel_) panel_->setGeometry(QRect(QPoint(0, 0), panelSize_));
+    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
+    const int buttonTop = ch - kStatusHeight - kButtonHeight;
+    previousButton_->setGeometry(kMargin, buttonTop, kButtonWidth, kButtonHeight);
+    nextButton_->setGeometry((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+    doneButton_->setGeometry(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight);
+    statusMemo_->setGeometry(kMargin, buttonTop - kMargin - memoHeight_, cw - 2 * kMargin,
+                             memoHeight_);
 }
 
 void TPopupForm::WindowActivated(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 
 #include "form.h"
@@ -47,16 +48,24 @@ public:
 protected:
     void WindowActivated(bool active) override;
     void leaveEvent(QEvent* event) override;
+    // The panel at the top, the memo, buttons and status bar from the bottom up, for the
+    // present client size.
+    void LayOutControls() override;
 
 private:
     // Sizes the window around the panel, or to the size of a popup without one, then to at
     // least the smallest popup; answers the memo's height.
     int SizeAround(TRadioPanel* panel);
-    void BuildControls(int memoHeight);
-    QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
-                           Controls::TAnchors anchors, std::function<void()> handler);
+    void BuildControls();
+    QPushButton* AddButton(const char* name, const QString& caption,
+                           std::function<void()> handler);
 
     const Handlers handlers_;
+    QPointer<TRadioPanel> panel_;
+    QSize panelSize_;
+    int memoHeight_ = 0;
+    QPushButton* previousButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
     QPushButton* doneButton_ = nullptr;
     QPlainTextEdit* statusMemo_ = nullptr;
 };

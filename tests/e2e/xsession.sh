@@ -1,7 +1,22 @@
-# Shell helpers for runs in a real X server: Xvfb with openbox, windows found by title,
+# Shell helpers for runs in a real X server: Xvfb with a window manager, windows found by title,
 # screenshots and pixel reads. Source this file; it defines functions only.
 
-# Starts Xvfb on the display number given, or on the first free one from 90, with openbox.
+# The command that starts a window manager on the display, by its name.
+window_manager_command() {
+    case $1 in
+        openbox) echo openbox ;;
+        xfwm4) echo "xfwm4 --compositor=off" ;;
+        metacity) echo "dbus-run-session -- metacity --replace" ;;
+        mutter) echo "dbus-run-session -- mutter --x11 --replace" ;;
+        icewm) echo icewm ;;
+        fluxbox) echo fluxbox ;;
+        kwin_x11) echo "dbus-run-session -- kwin_x11 --replace" ;;
+        *) return 1 ;;
+    esac
+}
+
+# Starts Xvfb on the display number given, or on the first free one from 90, with the window
+# manager that XSESSION_WM_NAME names (openbox unless set).
 start_x_session() {
     local n
     for n in ${1:-$(seq 90 140)}; do
@@ -20,22 +35,26 @@ start_x_session() {
         kill -0 "$XSESSION_XVFB" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
         kill "$XSESSION_XVFB" 2>/dev/null || true
     done
-    openbox >/dev/null 2>&1 &
+    local wm=${XSESSION_WM_NAME:-openbox} command
+    command=$(window_manager_command "$wm") || { echo "unknown window manager $wm" >&2; return 1; }
+    # A session of its own, so that stopping it ends what the command started too.
+    setsid $command >/dev/null 2>&1 &
     XSESSION_WM=$!
     local managed=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null; then
             managed=yes
             break
         fi
         sleep 0.1
     done
-    [ -n "$managed" ] || { echo "openbox did not start on $DISPLAY" >&2; return 1; }
-    sleep 0.5
+    [ -n "$managed" ] || { echo "$wm did not start on $DISPLAY" >&2; return 1; }
+    sleep 1
     export QT_QPA_PLATFORM=xcb
 }
 
 stop_x_session() {
+    [ -n "${XSESSION_WM:-}" ] && kill -- -"$XSESSION_WM" 2>/dev/null
     kill "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
     wait "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
 }

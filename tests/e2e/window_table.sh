@@ -1,0 +1,289 @@
+# The window table of settings under one window manager, in three starts: the main window
+# maximised, the help window (client size, centred over the main window), Start's popup and the
+# four popups opened by the pointer (client size, memo height, outer place), the
+# technical-support window, and the main window after it is restored. For each window every
+# named control lies inside the client area and is at least as large as it was designed, and
+# the window's screenshot is as large as its client area.
+#
+# window_table.sh <programs> <artifacts> <window manager> [load]
+# With "load" every core is kept busy by a CPU hog for the whole run. With TABLE_PHOTO naming a
+# file, the screen is photographed there in the first start while the help window is checked,
+# and kept only when every check of the run passes.
+set -euo pipefail
+bin=$1 artifacts=$2 wm=$3 load=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+name=windows-$wm${load:+-load}
+out=$artifacts/$name
+mkdir -p "$out"
+
+screen=${XSESSION_SCREEN:-1280x1024x24}
+screen_w=${screen%%x*} screen_rest=${screen#*x}
+screen_h=${screen_rest%%x*}
+
+failures=0
+fail() {
+    echo "FAIL ($wm${load:+ under load}, start $start): $*" >&2
+    failures=$((failures + 1))
+}
+
+# The least size each control was designed with (width x height); others are only checked to lie
+# inside their window.
+declare -A designed=(
+    [BoardImage1]=600x536 [HelpRich]=305x73 [StartButton]=173x25 [TechMemo]=305x89
+    [CloseButton]=73x25 [PreviousButton]=58x25 [NextButton]=58x25 [DoneButton]=58x25
+    [StatusMemo]=1x58 [PopupStatus]=1x19 [FilterPanel]=201x9 [InputPanel]=193x9
+    [USBPanel]=186x9 [LEDPanel]=186x9 [PowerPanel]=265x97
+)
+
+dump=$out/geometry.txt
+# Asks the program for its windows' geometry; sets nothing, writes $dump.
+take_dump() {
+    rm -f "$dump"
+    kill -USR1 "$app"
+    for _ in $(seq 50); do
+        [ -s "$dump" ] && return 0
+        sleep 0.1
+    done
+    echo "the program wrote no geometry" >&2
+    return 1
+}
+
+# Windows are named by their captions.
+# Sets CTRL_X CTRL_Y CTRL_W CTRL_H of a control of a window, in the window's client coordinates.
+control_geometry() {
+    read -r CTRL_X CTRL_Y CTRL_W CTRL_H < <(awk -F'\t' -v w="$1" -v c="$2" \
+        '$1 == "control" && $2 == w && $3 == c { print $5, $6, $7, $8; exit }' "$dump")
+    [ -n "${CTRL_X:-}" ] || { echo "no control $2 in $1" >&2; return 1; }
+}
+
+# Every named control of the window inside its client area (as the program has it, which must
+# be the client area of the X window) and at least as large as designed. Prints "ok" or what
+# is wrong.
+check_controls() {
+    local window=$1 id=$2 client problems="" line kind win ctrl class x y w h least
+    window_geometry "$id"
+    client=$(awk -F'\t' -v w="$window" '$1 == "window" && $3 == w { print $6 "x" $7; exit }' "$dump")
+    # The program's client area lies below its menu bar, within the X window.
+    while IFS=$'\t' read -r kind win ctrl class x y w h; do
+        [ "$kind" = control ] && [ "$win" = "$window" ] || continue
+        local cw=${client%x*} ch=${client#*x}
+        if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$cw" ] || [ $((y + h)) -gt "$ch" ]; then
+            problems+=" $ctrl ${w}x$h at $x,$y outside ${client}"
+        fi
+        least=${designed[$ctrl]:-}
+        if [ -n "$least" ] && { [ "$w" -lt "${least%x*}" ] || [ "$h" -lt "${least#*x}" ]; }; then
+            problems+=" $ctrl ${w}x$h smaller than $least"
+        fi
+    done <"$dump"
+    [ -n "$client" ] || problems+=" $window not in the program's list"
+    if [ -n "$client" ] && [ "${client%x*}" -ne "$WIN_W" ]; then
+        problems+=" client width ${client%x*} in a window $WIN_W wide"
+    fi
+    echo "${problems:- ok}"
+}
+
+# Photographs the window and checks the picture is the size of its client area.
+photograph() {
+    local id=$1 file=$2 expected=$3 size
+    timeout 20 import -window "$id" "$file" 2>/dev/null || { fail "no screenshot of $file"; return; }
+    size=$(identify -format '%wx%h' "$file")
+    [ "$size" = "$expected" ] || fail "screenshot $(basename "$file") is $size, not $expected"
+}
+
+row() {
+    printf '%-9s %-5s %-16s client %-9s want %-9s %-9s outer %-9s at %-10s want %-10s controls%s\n' \
+        "$wm${load:+*}" "#$start" "$@"
+}
+
+# The popup's client area and memo, and its outer place: the panel's place on the main window
+# (dx, dy from the board image's corner, client coordinates taken as screen coordinates), kept
+# on the screen.
+check_popup() {
+    local title=$1 id=$2 dx=$3 dy=$4 panel=$5 window=$1 want_w want_h x y memo controls
+    outer_geometry "$id"
+    # At least 194 x 122 with the frame: the panel's size and what goes below it otherwise.
+    want_w=${panel%x*} want_h=$((${panel#*x} + 109))
+    [ $((want_w + FRAME_LEFT + FRAME_RIGHT)) -lt 194 ] && want_w=$((194 - FRAME_LEFT - FRAME_RIGHT))
+    [ $((want_h + FRAME_TOP + FRAME_BOTTOM)) -lt 122 ] && want_h=$((122 - FRAME_TOP - FRAME_BOTTOM))
+    x=$((board_cx + dx)) y=$((board_cy + dy))
+    [ "$x" -lt 0 ] && x=0
+    [ $((x + OUTER_W)) -gt "$screen_w" ] && x=$((screen_w - OUTER_W))
+    [ "$y" -lt 0 ] && y=0
+    [ $((y + OUTER_H)) -gt "$screen_h" ] && y=$((screen_h - OUTER_H))
+    memo=$(control_geometry "$window" StatusMemo && echo "$CTRL_H") || memo=none
+    controls=$(check_controls "$window" "$id")
+    row "$title" "${WIN_W}x$WIN_H" "${want_w}x$want_h" "memo $memo" "${OUTER_W}x$OUTER_H" \
+        "$OUTER_X,$OUTER_Y" "$x,$y" "$controls"
+    [ "${WIN_W}x$WIN_H" = "${want_w}x$want_h" ] || fail "$title: client ${WIN_W}x$WIN_H, not ${want_w}x$want_h"
+    [ "$memo" = 58 ] || fail "$title: memo $memo pixels high, not 58"
+    [ "$OUTER_X,$OUTER_Y" = "$x,$y" ] || fail "$title: outer place $OUTER_X,$OUTER_Y, not $x,$y"
+    [ "$controls" = " ok" ] || fail "$title:$controls"
+    photograph "$id" "$out/popup-$title-$start.png" "${WIN_W}x$WIN_H"
+}
+
+# Waits until the window's client size and place have held for half a second.
+settled() {
+    local id=$1 before="" now
+    for _ in $(seq 40); do
+        window_geometry "$id"
+        now="$WIN_X,$WIN_Y,$WIN_W,$WIN_H"
+        [ "$now" = "$before" ] && return 0
+        before=$now
+        sleep 0.5
+    done
+}
+
+hover_popup() {
+    local title=$1 hx=$2 hy=$3 id
+    shift 3
+    xdotool mousemove $((board_sx + hx)) $((board_sy + hy))
+    id=$(wait_for_window "^$title\$") || { fail "no $title popup under the pointer"; return; }
+    settled "$id"
+    take_dump
+    check_popup "$title" "$id" "$@"
+    xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
+    wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left"
+}
+
+one_start() {
+    local main help filter tech cx cy want_help controls
+    BXO_GEOMETRY_DUMP=$dump "$bin/settings" &
+    app=$!
+    main=$(wait_for_window '^Setup$')
+    help=$(wait_for_window '^Instructions for Settings utility$') || { fail "no help window"; return; }
+    settled "$help"
+    settled "$main"
+    take_dump
+
+    # Maximised: the window manager says so, and the window covers its work area.
+    outer_geometry "$main"
+    local state work
+    state=$(xprop -id "$main" _NET_WM_STATE)
+    work=$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | cut -d, -f1-4 | tr -d ' ')
+    local wx wy ww wh
+    IFS=, read -r wx wy ww wh <<<"$work"
+    # A window manager without a work area leaves the whole screen to windows.
+    [ -n "$wh" ] || { wx=0 wy=0 ww=$screen_w wh=$screen_h; }
+    controls=$(check_controls Setup "$main")
+    row "Setup maximised" "${WIN_W}x$WIN_H" "-" "" "${OUTER_W}x$OUTER_H" "$OUTER_X,$OUTER_Y" "${ww}x$wh+$wx+$wy" "$controls"
+    { [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]] && [ "$OUTER_X" -le "$wx" ] &&
+        [ "$OUTER_Y" -le "$wy" ] && [ $((OUTER_X + OUTER_W)) -ge $((wx + ww)) ] &&
+        [ $((OUTER_Y + OUTER_H)) -ge $((wy + wh)) ]; } ||
+        fail "maximised main window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y over work area ${ww}x$wh+$wx+$wy ($state)"
+    [ "$controls" = " ok" ] || fail "Setup:$controls"
+    # The board image in the main window's client coordinates, and on the screen.
+    control_geometry Setup BoardImage1
+    board_cx=$CTRL_X board_cy=$CTRL_Y
+    read -r board_sx board_sy < <(awk -F'\t' -v x="$CTRL_X" -v y="$CTRL_Y" \
+        '$1 == "window" && $3 == "Setup" { print $4 + x, $5 + y }' "$dump")
+    local main_cx=$((OUTER_X + OUTER_W / 2)) main_cy=$((OUTER_Y + OUTER_H / 2))
+
+    # The help window: its client scaled to the screen, centred over the main window.
+    want_help=$(awk -v w="$screen_w" -v h="$screen_h" 'function even(v,  f) {
+            f = int(v); if (v - f > 0.5 || (v - f == 0.5 && f % 2)) f++; return f }
+        BEGIN { s = h / 450; if (w / 800 < s) s = w / 800; if (s < 1) s = 1
+                print even(305 * s) "x" even(138 * s) }')
+    outer_geometry "$help"
+    cx=$((OUTER_X + OUTER_W / 2)) cy=$((OUTER_Y + OUTER_H / 2))
+    controls=$(check_controls "Instructions for Settings utility" "$help")
+    row "Help" "${WIN_W}x$WIN_H" "$want_help" "centre" "${OUTER_W}x$OUTER_H" "$cx,$cy" "$main_cx,$main_cy" "$controls"
+    [ "${WIN_W}x$WIN_H" = "$want_help" ] || fail "help window client ${WIN_W}x$WIN_H, not $want_help"
+    { [ $((cx - main_cx)) -le 1 ] && [ $((main_cx - cx)) -le 1 ] && [ $((cy - main_cy)) -le 1 ] &&
+        [ $((main_cy - cy)) -le 1 ]; } || fail "help window centred at $cx,$cy, not $main_cx,$main_cy"
+    [ "$controls" = " ok" ] || fail "Help:$controls"
+    photograph "$help" "$out/help-$start.png" "$want_help"
+    if [ -n "${TABLE_PHOTO:-}" ] && [ "$start" = 1 ]; then
+        xdotool mousemove "$screen_w" "$screen_h"
+        sleep 0.3
+        timeout 20 import -window root "$out/screen.png"
+    fi
+
+    # Start, pressed with the pointer: the "Filter Jumpers" popup opens pinned.
+    control_geometry "Instructions for Settings utility" StartButton
+    window_geometry "$help"
+    xdotool mousemove $((WIN_X + CTRL_X + CTRL_W / 2)) $((WIN_Y + CTRL_Y + CTRL_H / 2)) click 1
+    filter=$(wait_for_window '^Filter Jumpers$') || { fail "Start opened no popup"; return; }
+    settled "$filter"
+    take_dump
+    check_popup "Filter Jumpers" "$filter" 552 120 201x9
+    control_geometry "Filter Jumpers" DoneButton
+    window_geometry "$filter"
+    xdotool mousemove $((WIN_X + CTRL_X + CTRL_W / 2)) $((WIN_Y + CTRL_Y + CTRL_H / 2)) click 1
+    wait_for_no_window '^Filter Jumpers$' || fail "Done did not close the popup"
+
+    hover_popup "Input Header" $((184 + 180)) $((312 + 36)) 560 320 193x9
+    hover_popup "External Power" 50 420 -200 520 265x97
+    hover_popup "USB Connector" 52 236 -200 248 186x9
+    hover_popup "LED" 52 116 -200 104 186x9
+
+    # Help, Technical Support, from the keyboard.
+    xdotool mousemove 5 5
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key --window "$main" alt+h
+    sleep 0.5
+    xdotool key t
+    tech=$(wait_for_window '^Technical Support$') || { fail "no technical-support window"; }
+    if [ -n "$tech" ]; then
+        settled "$tech"
+        take_dump
+        outer_geometry "$tech"
+        controls=$(check_controls "Technical Support" "$tech")
+        row "Technical Support" "${WIN_W}x$WIN_H" "305x122" "" "${OUTER_W}x$OUTER_H" "$OUTER_X,$OUTER_Y" "-" "$controls"
+        [ "${WIN_W}x$WIN_H" = 305x122 ] || fail "technical-support client ${WIN_W}x$WIN_H, not 305x122"
+        [ "$controls" = " ok" ] || fail "Technical Support:$controls"
+        photograph "$tech" "$out/tech-$start.png" 305x122
+    fi
+
+    # Restored, the main window takes its own outer place and size.
+    # Asked again after a while, as a user would click again: kwin_x11 now and then lets the
+    # first request pass while it is busy with the menu just closed.
+    for _ in 1 2 3; do
+        wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+        for _ in $(seq 30); do
+            outer_geometry "$main"
+            [ "$OUTER_W" -lt "$screen_w" ] && break 2
+            sleep 0.1
+        done
+    done
+    settled "$main"
+    take_dump
+    outer_geometry "$main"
+    controls=$(check_controls Setup "$main")
+    row "Setup restored" "${WIN_W}x$WIN_H" "-" "" "${OUTER_W}x$OUTER_H" "$OUTER_X,$OUTER_Y" "314,83" "$controls"
+    [ "${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y" = "961x700 at 314,83" ] ||
+        fail "restored main window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, not 961x700 at 314,83 ($(xprop -id "$main" _NET_WM_STATE))"
+    [ "$controls" = " ok" ] || fail "Setup restored:$controls"
+
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
+    wait_for_no_window '^Setup$' || true
+}
+
+hogs=()
+stop_all() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ ${#hogs[@]} -gt 0 ] && kill "${hogs[@]}" 2>/dev/null
+    stop_x_session
+}
+app=
+trap stop_all EXIT
+
+XSESSION_WM_NAME=$wm start_x_session
+if [ -n "$load" ]; then
+    for _ in $(seq "$(nproc)"); do
+        (while :; do :; done) &
+        hogs+=($!)
+    done
+fi
+echo "== window table: $wm${load:+, every core busy} (client sizes of the X windows; outer with _NET_FRAME_EXTENTS)"
+for start in 1 2 3; do
+    one_start
+done
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed under $wm${load:+ under load}"
+    exit 1
+fi
+[ -z "${TABLE_PHOTO:-}" ] || cp "$out/screen.png" "$TABLE_PHOTO"
+echo "PASS: every window right under $wm${load:+ under load}, three starts"
