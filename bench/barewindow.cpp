@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "boardassets.h"
-#include "jpegdecoder.h"
-#include "startuptrace.h"
+#include "platform/jpegdecoder.h"
+#include "platform/startuptrace.h"
+#include "settings/assets/boardassets.h"
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "boardassets.h"
-#include "colors.h"
-#include "jpegdecoder.h"
-#include "picture.h"
-#include "plainring.h"
-#include "ringrenderer.h"
+#include "platform/colors.h"
+#include "platform/jpegdecoder.h"
+#include "platform/picture.h"
+#include "settings/assets/boardassets.h"
+#include "setupctrls/ringrenderer.h"
+#include "tests/setupctrls/plainring.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 /* Stand-in for the maker's USB device library: no real board, one simulated board set up by a
  * file. The file format and the status codes are described in bxusb.h. */
 #define _POSIX_C_SOURCE 200809L
-#include "bxusb.h"
+#include "bxusb/bxusb.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "llbxwdm.h"
+#include "driver/llbxwdm.h"
 
 #include <dlfcn.h>
 #include <limits.h>

@@ -1,4 +1,4 @@
-#include "align.h"
+#include "platform/align.h"
 
 #include <QEvent>
 #include <QList>

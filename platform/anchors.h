@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controltypes.h"
+#include "platform/controltypes.h"
 
 class QWidget;
 

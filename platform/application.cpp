@@ -1,7 +1,7 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "geometrydump.h"
-#include "messagebox.h"
+#include "platform/geometrydump.h"
+#include "platform/messagebox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallGeometryDump();

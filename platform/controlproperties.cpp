@@ -1,4 +1,4 @@
-#include "controlproperties.h"
+#include "platform/controlproperties.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,10 +11,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "align.h"
-#include "anchors.h"
-#include "guarded.h"
-#include "popupmenu.h"
+#include "platform/align.h"
+#include "platform/anchors.h"
+#include "platform/guarded.h"
+#include "platform/popupmenu.h"
 
 using namespace Controls;
 

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "controltypes.h"
+#include "platform/controltypes.h"
 
 class QWidget;
 class TPopupMenu;

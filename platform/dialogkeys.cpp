@@ -1,4 +1,4 @@
-#include "dialogkeys.h"
+#include "platform/dialogkeys.h"
 
 #include <QAbstractButton>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "exactclass.h"
+#include "platform/exactclass.h"
 
 #include <QObject>
 #include <QString>

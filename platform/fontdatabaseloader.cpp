@@ -1,8 +1,8 @@
-#include "fontdatabaseloader.h"
+#include "platform/fontdatabaseloader.h"
 
 #include <QFontMetrics>
 
-#include "startuptrace.h"
+#include "platform/startuptrace.h"
 
 // Every use of a font loads the database first, under the database's own lock, and the family it
 // resolves to is kept there for every thread.

@@ -1,15 +1,15 @@
-#include "form.h"
+#include "platform/form.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "align.h"
-#include "anchors.h"
-#include "guarded.h"
-#include "menu.h"
-#include "windowgeometry.h"
+#include "platform/align.h"
+#include "platform/anchors.h"
+#include "platform/guarded.h"
+#include "platform/menu.h"
+#include "platform/windowgeometry.h"
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),

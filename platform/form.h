@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "colors.h"
-#include "controltypes.h"
-#include "menu.h"
+#include "platform/colors.h"
+#include "platform/controltypes.h"
+#include "platform/menu.h"
 
 class QVBoxLayout;
 class TWindowFrame;

@@ -1,18 +1,18 @@
-#include "formloader.h"
+#include "platform/formloader.h"
 
 #include <QFont>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QWidget>
 
-#include "application.h"
-#include "components.h"
-#include "controlproperties.h"
-#include "controltypes.h"
-#include "exactclass.h"
-#include "form.h"
-#include "menu.h"
-#include "picture.h"
+#include "platform/application.h"
+#include "platform/components.h"
+#include "platform/controlproperties.h"
+#include "platform/controltypes.h"
+#include "platform/exactclass.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/picture.h"
 
 using namespace Description;
 using Controls::TMouseButton;

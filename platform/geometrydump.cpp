@@ -1,4 +1,4 @@
-#include "geometrydump.h"
+#include "platform/geometrydump.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <csignal>
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "application.h"
+#include "platform/application.h"
 
 // Qt does not let an error pass through its own event and signal code. Every place where Qt
 // calls code of ours (event handlers, connected functions, timer ticks) runs it through here:

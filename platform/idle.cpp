@@ -1,4 +1,4 @@
-#include "idle.h"
+#include "platform/idle.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <climits>
 
-#include "application.h"
-#include "guarded.h"
+#include "platform/application.h"
+#include "platform/guarded.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jpegdecoder.h"
+#include "platform/jpegdecoder.h"
 
 #include <csetjmp>
 #include <cstdio>

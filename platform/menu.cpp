@@ -1,11 +1,11 @@
-#include "menu.h"
+#include "platform/menu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <stdexcept>
 
-#include "guarded.h"
+#include "platform/guarded.h"
 
 namespace {
 template <class Item>

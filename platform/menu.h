@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "controltypes.h"
+#include "platform/controltypes.h"
 
 #include <QMenuBar>
 

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "platform/picture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jpegdecoder.h"
-#include "startuptrace.h"
+#include "platform/jpegdecoder.h"
+#include "platform/startuptrace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "popupmenu.h"
+#include "platform/popupmenu.h"
 
 #include <QAction>
 #include <QMenu>

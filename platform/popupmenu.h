@@ -5,8 +5,8 @@
 #include <QPoint>
 #include <memory>
 
-#include "controltypes.h"
-#include "menu.h"
+#include "platform/controltypes.h"
+#include "platform/menu.h"
 
 class QMenu;
 

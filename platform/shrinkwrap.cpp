@@ -1,8 +1,8 @@
-#include "shrinkwrap.h"
+#include "platform/shrinkwrap.h"
 
 #include <QRect>
 
-#include "form.h"
+#include "platform/form.h"
 
 void ShrinkWrap(TForm* form) {
     QRect bounds;

@@ -1,4 +1,4 @@
-#include "snapshot.h"
+#include "platform/snapshot.h"
 
 #include <QPaintEngine>
 #include <QPainter>

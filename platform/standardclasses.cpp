@@ -1,10 +1,10 @@
-#include "standardclasses.h"
+#include "platform/standardclasses.h"
 
-#include "formloader.h"
-#include "menu.h"
-#include "popupmenu.h"
-#include "stdctrls.h"
-#include "timer.h"
+#include "platform/formloader.h"
+#include "platform/menu.h"
+#include "platform/popupmenu.h"
+#include "platform/stdctrls.h"
+#include "platform/timer.h"
 
 void RegisterStandardClasses(ComponentClasses& classes) {
     classes.Register<TMainMenu>();

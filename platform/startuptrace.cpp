@@ -1,4 +1,4 @@
-#include "startuptrace.h"
+#include "platform/startuptrace.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "stdctrls.h"
+#include "platform/stdctrls.h"
 
-#include "guarded.h"
+#include "platform/guarded.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     // A caption is text, never markup: a name with "<" in it shows as written.

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "controltypes.h"
-#include "picture.h"
+#include "platform/controltypes.h"
+#include "platform/picture.h"
 
 // The platform's standard controls that board descriptions use, with their published names.
 

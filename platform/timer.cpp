@@ -1,7 +1,7 @@
-#include "timer.h"
+#include "platform/timer.h"
 
-#include "errors.h"
-#include "timerwindow.h"
+#include "platform/errors.h"
+#include "platform/timerwindow.h"
 
 namespace {
 constexpr quintptr kTimerId = 1;

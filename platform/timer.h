@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "controltypes.h"
+#include "platform/controltypes.h"
 
 class TTimerWindow;
 

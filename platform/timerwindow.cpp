@@ -1,8 +1,8 @@
-#include "timerwindow.h"
+#include "platform/timerwindow.h"
 
 #include <QTimerEvent>
 
-#include "guarded.h"
+#include "platform/guarded.h"
 
 namespace {
 bool& TimersRefused() {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <functional>
 
-#include "windowmessage.h"
+#include "platform/windowmessage.h"
 
 constexpr unsigned WM_TIMER = 0x0113;
 

@@ -1,11 +1,11 @@
-#include "windowgeometry.h"
+#include "platform/windowgeometry.h"
 
 #include <QEvent>
 #include <QHash>
 #include <QWidget>
 #include <QWindow>
 
-#include "frameextents.h"
+#include "platform/frameextents.h"
 
 namespace {
 

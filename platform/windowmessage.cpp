@@ -1,4 +1,4 @@
-#include "windowmessage.h"
+#include "platform/windowmessage.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 // the maker's USB device library (linked at load time), or the library's error code.
 #include <exception>
 
-#include "application.h"
-#include "commandline.h"
-#include "mainunit.h"
-#include "startuptrace.h"
+#include "platform/application.h"
+#include "platform/commandline.h"
+#include "platform/startuptrace.h"
+#include "pollix/mainunit.h"
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");

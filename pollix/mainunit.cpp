@@ -1,9 +1,9 @@
-#include "mainunit.h"
+#include "pollix/mainunit.h"
 
 #include <QFont>
 
-#include "align.h"
-#include "components.h"
+#include "platform/align.h"
+#include "platform/components.h"
 
 using namespace Controls;
 

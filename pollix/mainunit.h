@@ -4,10 +4,10 @@
 #include <functional>
 #include <optional>
 
-#include "bxusb.h"
-#include "form.h"
-#include "stdctrls.h"
-#include "timer.h"
+#include "bxusb/bxusb.h"
+#include "platform/form.h"
+#include "platform/stdctrls.h"
+#include "platform/timer.h"
 
 // The one call into the maker's USB device library: DIO_ReadAll(device selector, address of the
 // 16-bit input word) -> status, 0 on success. The window takes it as a parameter so that tests

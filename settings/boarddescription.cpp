@@ -1,10 +1,10 @@
-#include "boarddescription.h"
+#include "settings/boarddescription.h"
 
-#include "boardassets.h"
-#include "colors.h"
-#include "highlightareas.h"
-#include "picture.h"
-#include "template.h"
+#include "platform/colors.h"
+#include "platform/picture.h"
+#include "settings/assets/boardassets.h"
+#include "settings/assets/highlightareas.h"
+#include "settings/template.h"
 
 using namespace Description;
 using namespace mainform;

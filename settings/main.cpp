@@ -1,9 +1,9 @@
 // The settings program: the guided setup window for the USB-TR16-LX board.
-#include "application.h"
-#include "commandline.h"
-#include "fontdatabaseloader.h"
-#include "startuptrace.h"
-#include "template.h"
+#include "platform/application.h"
+#include "platform/commandline.h"
+#include "platform/fontdatabaseloader.h"
+#include "platform/startuptrace.h"
+#include "settings/template.h"
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");

@@ -1,16 +1,16 @@
-#include "template.h"
+#include "settings/template.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 
-#include "boarddescription.h"
-#include "formloader.h"
-#include "helpform.h"
-#include "idle.h"
-#include "pciform.h"
-#include "setupctrlsclasses.h"
-#include "standardclasses.h"
-#include "techform.h"
+#include "platform/formloader.h"
+#include "platform/idle.h"
+#include "platform/standardclasses.h"
+#include "settings/boarddescription.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/pciform.h"
+#include "setupctrls/setupctrlsclasses.h"
+#include "setupctrls/techform.h"
 
 namespace {
 const ComponentClasses& Classes() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "form.h"
-#include "menu.h"
-#include "radiopanel.h"
-#include "setupsupporter.h"
-#include "stdctrls.h"
-#include "threejumper.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/stdctrls.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/threejumper.h"
 
 // The main window's components, each with its class, in declaration order. This one list makes
 // the window's fields and their properties, by which the description loader binds each field to

@@ -1,13 +1,13 @@
-#include "accessibility.h"
+#include "setupctrls/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <limits>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "radiopanel.h"
-#include "threejumper.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/threejumper.h"
 
 namespace {
 

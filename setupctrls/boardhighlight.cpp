@@ -1,20 +1,20 @@
-#include "boardhighlight.h"
+#include "setupctrls/boardhighlight.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include "accessibility.h"
-#include "boardimage.h"
-#include "exactclass.h"
-#include "form.h"
-#include "guarded.h"
-#include "pointer.h"
-#include "popupform.h"
-#include "ringrenderer.h"
-#include "snapshot.h"
-#include "startuptrace.h"
-#include "titletext.h"
+#include "platform/exactclass.h"
+#include "platform/form.h"
+#include "platform/guarded.h"
+#include "platform/pointer.h"
+#include "platform/snapshot.h"
+#include "platform/startuptrace.h"
+#include "setupctrls/accessibility.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/ringrenderer.h"
+#include "setupctrls/titletext.h"
 
 using SetupCtrls::THighlightType;
 

@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "colors.h"
-#include "controltypes.h"
-#include "menu.h"
-#include "radiopanel.h"
-#include "setupctrlstypes.h"
+#include "platform/colors.h"
+#include "platform/controltypes.h"
+#include "platform/menu.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/setupctrlstypes.h"
 
 class TMenuItem;
 class TPopupForm;

@@ -1,10 +1,10 @@
 // The highlight's place in the board menu: one group item per kind, one entry per group.
-#include "boardhighlight.h"
-#include "components.h"
-#include "exactclass.h"
-#include "menu.h"
-#include "popupform.h"
-#include "titletext.h"
+#include "platform/components.h"
+#include "platform/exactclass.h"
+#include "platform/menu.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/titletext.h"
 
 using SetupCtrls::THighlightType;
 

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "exactclass.h"
-#include "menu.h"
-#include "popupform.h"
-#include "popupplacement.h"
-#include "radiopanel.h"
+#include "platform/exactclass.h"
+#include "platform/menu.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/popupplacement.h"
+#include "setupctrls/radiopanel.h"
 
 void TBoardHighlight::ShowPopup() {
     if (popup_) {

@@ -1,17 +1,17 @@
-#include "boardimage.h"
+#include "setupctrls/boardimage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
-#include "accessibility.h"
-#include "boardhighlight.h"
-#include "colors.h"
-#include "form.h"
-#include "guarded.h"
-#include "snapshot.h"
-#include "startuptrace.h"
-#include "windowmessage.h"
+#include "platform/colors.h"
+#include "platform/form.h"
+#include "platform/guarded.h"
+#include "platform/snapshot.h"
+#include "platform/startuptrace.h"
+#include "platform/windowmessage.h"
+#include "setupctrls/accessibility.h"
+#include "setupctrls/boardhighlight.h"
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
     InstallSetupCtrlsAccessibility();

@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "align.h"
-#include "boardhighlight.h"
-#include "controltypes.h"
-#include "menu.h"
-#include "picture.h"
+#include "platform/align.h"
+#include "platform/controltypes.h"
+#include "platform/menu.h"
+#include "platform/picture.h"
+#include "setupctrls/boardhighlight.h"
 
 // The board picture of a settings window: draws one picture, hosts the highlights as its
 // children, keeps itself centred on its window and remembers where the description placed it.

@@ -1,4 +1,4 @@
-#include "helpform.h"
+#include "setupctrls/helpform.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -7,14 +7,14 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "anchors.h"
-#include "boardimage.h"
-#include "dialogkeys.h"
-#include "guarded.h"
-#include "rtfreader.h"
-#include "runtimeform.h"
-#include "shrinkwrap.h"
-#include "windowmessage.h"
+#include "platform/anchors.h"
+#include "platform/dialogkeys.h"
+#include "platform/guarded.h"
+#include "platform/rtfreader.h"
+#include "platform/shrinkwrap.h"
+#include "platform/windowmessage.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/runtimeform.h"
 
 namespace {
 // The screen the help window's size was designed for. On a screen larger in both directions

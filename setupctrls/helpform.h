@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "form.h"
+#include "platform/form.h"
 
 class QLabel;
 class QPushButton;

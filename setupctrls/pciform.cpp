@@ -1,10 +1,10 @@
-#include "pciform.h"
+#include "setupctrls/pciform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "runtimeform.h"
-#include "shrinkwrap.h"
+#include "platform/shrinkwrap.h"
+#include "setupctrls/runtimeform.h"
 
 TPCIForm::TPCIForm(TForm* mainWindow, const QString& cardName)
     : TForm(mainWindow, kSupportWindowFlags) {

@@ -1,13 +1,13 @@
-#include "popupform.h"
+#include "setupctrls/popupform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "anchors.h"
-#include "guarded.h"
-#include "pointer.h"
-#include "radiopanel.h"
+#include "platform/anchors.h"
+#include "platform/guarded.h"
+#include "platform/pointer.h"
+#include "setupctrls/radiopanel.h"
 
 using namespace Controls;
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "form.h"
+#include "platform/form.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -57,8 +57,7 @@ private:
     // least the smallest popup; answers the memo's height.
     int SizeAround(TRadioPanel* panel);
     void BuildControls();
-    QPushButton* AddButton(const char* name, const QString& caption,
-                           std::function<void()> handler);
+    QPushButton* AddButton(const char* name, const QString& caption, std::function<void()> handler);
 
     const Handlers handlers_;
     QPointer<TRadioPanel> panel_;

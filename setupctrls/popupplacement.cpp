@@ -1,4 +1,4 @@
-#include "popupplacement.h"
+#include "setupctrls/popupplacement.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "radiopanel.h"
+#include "setupctrls/radiopanel.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "anchors.h"
+#include "platform/anchors.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "colors.h"
-#include "controltypes.h"
+#include "platform/colors.h"
+#include "platform/controltypes.h"
 
 class QPlainTextEdit;
 

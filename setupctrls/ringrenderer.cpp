@@ -1,4 +1,4 @@
-#include "ringrenderer.h"
+#include "setupctrls/ringrenderer.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "colors.h"
+#include "platform/colors.h"
 
 // Blends an elliptical ring, inscribed in the image's (maxX + 1) x (maxY + 1) pixels, into a
 // 32-bit image in place. With the white core the middle of the band fades to white. Pixels

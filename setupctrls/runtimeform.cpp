@@ -1,12 +1,12 @@
-#include "runtimeform.h"
+#include "setupctrls/runtimeform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "anchors.h"
-#include "components.h"
-#include "dialogkeys.h"
-#include "form.h"
+#include "platform/anchors.h"
+#include "platform/components.h"
+#include "platform/dialogkeys.h"
+#include "platform/form.h"
 
 void SetUpSupportWindow(TForm* window, TForm* mainWindow, const QString& name,
                         const QString& caption) {

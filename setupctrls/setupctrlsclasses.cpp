@@ -1,11 +1,11 @@
-#include "setupctrlsclasses.h"
+#include "setupctrls/setupctrlsclasses.h"
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "formloader.h"
-#include "radiopanel.h"
-#include "setupsupporter.h"
-#include "threejumper.h"
+#include "platform/formloader.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/threejumper.h"
 
 void RegisterSetupCtrls(ComponentClasses& classes) {
     classes.Register<TBoardImage>();

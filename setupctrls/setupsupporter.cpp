@@ -1,4 +1,4 @@
-#include "setupsupporter.h"
+#include "setupctrls/setupsupporter.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,18 +6,19 @@
 #include <QTextCursor>
 #include <stdexcept>
 
-#include "anchors.h"
-#include "application.h"
-#include "components.h"
-#include "errors.h"
-#include "form.h"
-#include "guarded.h"
-#include "idle.h"
-#include "menu.h"
-#include "messagebox.h"
-#include "startuptrace.h"
-#include "supporttexts.h"
-#include "timerwindow.h"
+#include "driver/llbxwdm.h"
+#include "platform/anchors.h"
+#include "platform/application.h"
+#include "platform/components.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/guarded.h"
+#include "platform/idle.h"
+#include "platform/menu.h"
+#include "platform/messagebox.h"
+#include "platform/startuptrace.h"
+#include "platform/timerwindow.h"
+#include "setupctrls/supporttexts.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ void SetClickHandler(QAbstractButton* button, const TNotifyEvent& handler) {
 }  // namespace
 
 TSetupSupporter::TSetupSupporter(QObject* owner)
-    : QObject(owner), timerWindow_(std::make_unique<TTimerWindow>([this](WindowMessage& message) {
-          TimerWndProc(message);
-      })) {
+    : QObject(owner),
+      cardSource_(LLBXWDM::InstalledCards),
+      timerWindow_(std::make_unique<TTimerWindow>(
+          [this](WindowMessage& message) { TimerWndProc(message); })) {
     if (owner) SetComponentOwner(this, owner);
 }
 

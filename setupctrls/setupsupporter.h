@@ -9,12 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "controltypes.h"
-#include "helpform.h"
-#include "llbxwdm.h"
-#include "pciform.h"
-#include "techform.h"
-#include "windowmessage.h"
+#include "platform/controltypes.h"
+#include "platform/windowmessage.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/pciform.h"
+#include "setupctrls/techform.h"
 
 class QAbstractButton;
 class QPlainTextEdit;
@@ -182,7 +181,7 @@ private:
     bool changeButtons_ = true;
     bool bSeries_ = true;
     TPCIEvent onGetCardString_;
-    TCardSource cardSource_ = LLBXWDM::InstalledCards;
+    TCardSource cardSource_;
     TCalibEvent onGetCalibString_;
     TNotifyEvent onStopButtonClick_;
     TNotifyEvent onStartButtonClick_;

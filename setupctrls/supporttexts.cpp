@@ -1,4 +1,4 @@
-#include "supporttexts.h"
+#include "setupctrls/supporttexts.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "techform.h"
+#include "setupctrls/techform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "runtimeform.h"
-#include "shrinkwrap.h"
+#include "platform/shrinkwrap.h"
+#include "setupctrls/runtimeform.h"
 
 TTechForm::TTechForm(TForm* mainWindow, const QString& supportText)
     : TForm(mainWindow, kSupportWindowFlags) {

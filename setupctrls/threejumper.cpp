@@ -1,4 +1,4 @@
-#include "threejumper.h"
+#include "setupctrls/threejumper.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "accessibility.h"
-#include "exactclass.h"
-#include "guarded.h"
-#include "radiopanel.h"
+#include "platform/exactclass.h"
+#include "platform/guarded.h"
+#include "setupctrls/accessibility.h"
+#include "setupctrls/radiopanel.h"
 
 using namespace SetupCtrls;
 

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "colors.h"
-#include "controltypes.h"
-#include "setupctrlstypes.h"
+#include "platform/colors.h"
+#include "platform/controltypes.h"
+#include "setupctrls/setupctrlstypes.h"
 
 // A three-pin jumper header as it looks on the board: a base with rounded ends, three pins in
 // a row and a shunt over the first two, the last two or none. A click moves the shunt. Drawn

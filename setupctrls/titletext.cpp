@@ -1,4 +1,4 @@
-#include "titletext.h"
+#include "setupctrls/titletext.h"
 
 namespace {
 bool IsLetter(QChar c) {

@@ -1,4 +1,4 @@
-#include "boardassets.h"
+#include "settings/assets/boardassets.h"
 
 #include <QFile>
 

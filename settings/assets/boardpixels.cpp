@@ -1,8 +1,8 @@
 // The board photograph's pixels as the build decoded them (pixels/main.cpp), carried in the
 // program's read-only data: showing them costs no decoding, and their memory is the program
 // file's own, read from it as it is shown.
-#include "boardpixels.h"
-#include "boardassets.h"
+#include "settings/assets/boardpixels.h"
+#include "settings/assets/boardassets.h"
 
 // clang-format off
 #define BXO_CARRY_PIXELS(symbol, file)         \

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "boardassets.h"
-#include "jpegdecoder.h"
+#include "platform/jpegdecoder.h"
+#include "settings/assets/boardassets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "llbxwdm.h"
-#include "loaderspy.h"
+#include "driver/llbxwdm.h"
+#include "tests/driver/loaderspy.h"
 
 TEST(DriverAbsent, LeavesEverySlotEmptyAndTriesAgainNextTime) {
     const std::filesystem::path current = BXO_DRIVER_TREE "/current";

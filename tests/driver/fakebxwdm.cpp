@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "llbxwdm.h"
+#include "driver/llbxwdm.h"
 
 using std::int32_t;
 using std::uint16_t;

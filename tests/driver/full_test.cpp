@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "llbxwdm.h"
-#include "loaderspy.h"
+#include "driver/llbxwdm.h"
+#include "tests/driver/loaderspy.h"
 
 TEST(DriverFull, LoadsFromThePackagesFolderAtRunTimeAndBindsEveryEntryPointInOrder) {
     EXPECT_FALSE(DriverLibraryLoaded()) << "the program must not import the library at load time";

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "llbxwdm.h"
-#include "loaderspy.h"
+#include "driver/llbxwdm.h"
+#include "tests/driver/loaderspy.h"
 
 TEST(DriverLate, ACallAfterAFailureBindsTheLibraryThatHasAppeared) {
     const std::filesystem::path installed = PackagedLibrary();

@@ -1,8 +1,8 @@
-#include "loaderspy.h"
+#include "tests/driver/loaderspy.h"
 
 #include <dlfcn.h>
 
-#include "llbxwdm.h"
+#include "driver/llbxwdm.h"
 
 extern "C" {
 void* __real_dlopen(const char* file, int mode);

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "llbxwdm.h"
-#include "loaderspy.h"
+#include "driver/llbxwdm.h"
+#include "tests/driver/loaderspy.h"
 
 TEST(DriverPartial, KeepsTheEntryPointsFoundButIsNotAvailable) {
     LLBXWDM::BindDriverLibrary();

@@ -1,8 +1,8 @@
 // Run with a complete BXWDM.dll only on the loader's search path, none in the package's folder.
 #include <gtest/gtest.h>
 
-#include "llbxwdm.h"
-#include "loaderspy.h"
+#include "driver/llbxwdm.h"
+#include "tests/driver/loaderspy.h"
 
 TEST(DriverSystem, WithoutOneInThePackagesFolderTheLoadersSearchFindsIt) {
     LLBXWDM::BindDriverLibrary();

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "jpegdecoder.h"
-#include "offscreen.h"
-#include "readers.h"
+#include "platform/jpegdecoder.h"
+#include "tests/fuzz/readers.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 

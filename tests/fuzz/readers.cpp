@@ -1,4 +1,4 @@
-#include "readers.h"
+#include "tests/fuzz/readers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -10,10 +10,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "bxusb.h"
-#include "commandline.h"
-#include "jpegdecoder.h"
-#include "rtfreader.h"
+#include "bxusb/bxusb.h"
+#include "platform/commandline.h"
+#include "platform/jpegdecoder.h"
+#include "platform/rtfreader.h"
 
 QString CheckJpegDecoder(const QByteArray& bytes) {
     const JpegDecodeResult result = DecodeJpeg(bytes);

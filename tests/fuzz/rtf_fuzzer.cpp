@@ -1,6 +1,6 @@
 #include <QGuiApplication>
 
-#include "readers.h"
+#include "tests/fuzz/readers.h"
 
 // Laying text out needs fonts, so an application on the offscreen platform; it lives for the
 // whole run. Our own arguments, so that Qt cannot take any of the fuzzer's.

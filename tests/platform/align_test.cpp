@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "align.h"
-#include "form.h"
-#include "windowgeometry.h"
+#include "platform/align.h"
+#include "platform/form.h"
+#include "platform/windowgeometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The shared command-line reader with options that a program adds: listed by the help, their
 // handlers run in the order added, with their values. The programs' own --help and --version
 // are checked end to end by tests/commandline.
-#include "commandline.h"
+#include "platform/commandline.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // resolved by name once all components exist, and loud failure on anything unknown.
 #include <gtest/gtest.h>
 
-#include "form.h"
-#include "formloader.h"
-#include "menu.h"
-#include "standardclasses.h"
+#include "platform/form.h"
+#include "platform/formloader.h"
+#include "platform/menu.h"
+#include "platform/standardclasses.h"
 
 namespace {
 

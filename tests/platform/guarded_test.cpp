@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <functional>
 
-#include "form.h"
-#include "menu.h"
-#include "messagebox.h"
-#include "stdctrls.h"
-#include "timerwindow.h"
-#include "windowmessage.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/messagebox.h"
+#include "platform/stdctrls.h"
+#include "platform/timerwindow.h"
+#include "platform/windowmessage.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "eventloop.h"
-#include "idle.h"
-#include "messagebox.h"
-#include "paintcounter.h"
+#include "platform/idle.h"
+#include "platform/messagebox.h"
+#include "tests/support/eventloop.h"
+#include "tests/support/paintcounter.h"
 
 namespace {
 

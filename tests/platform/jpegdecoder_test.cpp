@@ -8,8 +8,8 @@
 
 #include <jpeglib.h>
 
-#include "jpegdecoder.h"
-#include "offscreen.h"
+#include "platform/jpegdecoder.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "application.h"
-#include "components.h"
-#include "exactclass.h"
-#include "form.h"
-#include "messagebox.h"
-#include "windowmessage.h"
+#include "platform/application.h"
+#include "platform/components.h"
+#include "platform/exactclass.h"
+#include "platform/form.h"
+#include "platform/messagebox.h"
+#include "platform/windowmessage.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The timer component: when its window timer runs, what it raises, and a refused timer.
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "eventloop.h"
-#include "timer.h"
-#include "timerwindow.h"
+#include "platform/errors.h"
+#include "platform/timer.h"
+#include "platform/timerwindow.h"
+#include "tests/support/eventloop.h"
 
 namespace {
 

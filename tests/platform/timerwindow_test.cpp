@@ -3,8 +3,8 @@
 
 #include <QTimer>
 
-#include "eventloop.h"
-#include "timerwindow.h"
+#include "platform/timerwindow.h"
+#include "tests/support/eventloop.h"
 
 namespace {
 

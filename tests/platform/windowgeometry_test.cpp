@@ -4,10 +4,10 @@
 
 #include <QPushButton>
 
-#include "anchors.h"
-#include "form.h"
-#include "offscreen.h"
-#include "windowgeometry.h"
+#include "platform/anchors.h"
+#include "platform/form.h"
+#include "platform/windowgeometry.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "bxusb.h"
+#include "bxusb/bxusb.h"
 
 namespace {
 

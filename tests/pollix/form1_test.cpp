@@ -8,14 +8,14 @@
 #include <deque>
 #include <vector>
 
-#include "colors.h"
-#include "components.h"
-#include "errors.h"
-#include "mainunit.h"
-#include "offscreen.h"
-#include "qtprinters.h"
-#include "timerwindow.h"
-#include "windowgeometry.h"
+#include "platform/colors.h"
+#include "platform/components.h"
+#include "platform/errors.h"
+#include "platform/timerwindow.h"
+#include "platform/windowgeometry.h"
+#include "pollix/mainunit.h"
+#include "tests/support/offscreen.h"
+#include "tests/support/qtprinters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainunit.h"
+#include "pollix/mainunit.h"
 
 namespace {
 

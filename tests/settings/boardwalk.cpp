@@ -1,4 +1,4 @@
-#include "boardwalk.h"
+#include "tests/settings/boardwalk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,10 +10,10 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "pointer.h"
-#include "popupform.h"
-#include "template.h"
-#include "windowmessage.h"
+#include "platform/pointer.h"
+#include "platform/windowmessage.h"
+#include "settings/template.h"
+#include "setupctrls/popupform.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "boarddescription.h"
-#include "boardlayout.h"
+#include "settings/boarddescription.h"
+#include "tools/boardpictures/boardlayout.h"
 
 namespace {
 

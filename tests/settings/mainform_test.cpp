@@ -8,15 +8,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "eventloop.h"
-#include "helpform.h"
-#include "highlightareas.h"
-#include "offscreen.h"
-#include "popupform.h"
-#include "qtprinters.h"
-#include "techform.h"
-#include "template.h"
-#include "windowgeometry.h"
+#include "platform/windowgeometry.h"
+#include "settings/assets/highlightareas.h"
+#include "settings/template.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/techform.h"
+#include "tests/support/eventloop.h"
+#include "tests/support/offscreen.h"
+#include "tests/support/qtprinters.h"
 
 namespace {
 

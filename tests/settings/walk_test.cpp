@@ -9,11 +9,11 @@
 
 #include <iostream>
 
-#include "boardwalk.h"
-#include "eventloop.h"
-#include "offscreen.h"
-#include "template.h"
-#include "walkinvariants.h"
+#include "settings/template.h"
+#include "tests/settings/boardwalk.h"
+#include "tests/settings/walkinvariants.h"
+#include "tests/support/eventloop.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 

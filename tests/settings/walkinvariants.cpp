@@ -1,12 +1,12 @@
-#include "walkinvariants.h"
+#include "tests/settings/walkinvariants.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
-#include "popupform.h"
-#include "template.h"
+#include "settings/template.h"
+#include "setupctrls/popupform.h"
 
 namespace {
 

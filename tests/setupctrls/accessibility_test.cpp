@@ -5,10 +5,10 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 
-#include "boardfixture.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "threejumper.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/threejumper.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

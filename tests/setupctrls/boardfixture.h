@@ -7,15 +7,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "components.h"
-#include "form.h"
-#include "menu.h"
-#include "offscreen.h"
-#include "popupform.h"
-#include "qtprinters.h"
-#include "radiopanel.h"
+#include "platform/components.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/support/offscreen.h"
+#include "tests/support/qtprinters.h"
 
 // A picture whose every pixel tells where it is: red = x mod 256, green = y mod 256, blue 77.
 inline QImage PositionPicture(int width, int height) {

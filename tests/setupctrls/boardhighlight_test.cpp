@@ -4,10 +4,10 @@
 
 #include <QTest>
 
-#include "boardfixture.h"
-#include "paintcounter.h"
-#include "ringrenderer.h"
-#include "snapshot.h"
+#include "platform/snapshot.h"
+#include "setupctrls/ringrenderer.h"
+#include "tests/setupctrls/boardfixture.h"
+#include "tests/support/paintcounter.h"
 
 namespace {
 

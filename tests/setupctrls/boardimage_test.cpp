@@ -2,10 +2,10 @@
 // design position, its refresh rules and the request to open the first highlight's popup.
 #include <gtest/gtest.h>
 
-#include "boardfixture.h"
-#include "paintcounter.h"
-#include "windowgeometry.h"
-#include "windowmessage.h"
+#include "platform/windowgeometry.h"
+#include "platform/windowmessage.h"
+#include "tests/setupctrls/boardfixture.h"
+#include "tests/support/paintcounter.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <optional>
 
-#include "boardfixture.h"
-#include "colors.h"
+#include "platform/colors.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

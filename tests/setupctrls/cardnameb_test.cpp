@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "qtprinters.h"
-#include "supporterhost.h"
+#include "tests/setupctrls/supporterhost.h"
+#include "tests/support/qtprinters.h"
 
 namespace {
 

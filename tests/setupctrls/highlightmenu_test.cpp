@@ -2,12 +2,12 @@
 // the title, the entry as a switch for the group's popup, and the title-derived texts.
 #include <gtest/gtest.h>
 
-#include "boardfixture.h"
-#include "components.h"
-#include "menu.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "titletext.h"
+#include "platform/components.h"
+#include "platform/menu.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/titletext.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

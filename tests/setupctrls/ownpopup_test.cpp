@@ -2,8 +2,8 @@
 // only its own popup.
 #include <gtest/gtest.h>
 
-#include "boardfixture.h"
-#include "pointer.h"
+#include "platform/pointer.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

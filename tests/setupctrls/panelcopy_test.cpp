@@ -4,8 +4,8 @@
 
 #include <QPlainTextEdit>
 
-#include "boardfixture.h"
-#include "windowgeometry.h"
+#include "platform/windowgeometry.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

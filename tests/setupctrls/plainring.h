@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "colors.h"
+#include "platform/colors.h"
 
 // The ring rules written out pixel by pixel, one square root each, as the yardstick for
 // RenderRing: the same results are expected of it, pixel for pixel, in less time.

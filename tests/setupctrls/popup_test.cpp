@@ -9,13 +9,13 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "boardfixture.h"
-#include "components.h"
-#include "menu.h"
-#include "pointer.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "windowgeometry.h"
+#include "platform/components.h"
+#include "platform/menu.h"
+#include "platform/pointer.h"
+#include "platform/windowgeometry.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "anchors.h"
-#include "boardfixture.h"
-#include "menu.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "windowmessage.h"
+#include "platform/anchors.h"
+#include "platform/menu.h"
+#include "platform/windowmessage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // kept on the screen one axis at a time.
 #include <gtest/gtest.h>
 
-#include "popupplacement.h"
-#include "qtprinters.h"
+#include "setupctrls/popupplacement.h"
+#include "tests/support/qtprinters.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "align.h"
-#include "anchors.h"
-#include "boardfixture.h"
-#include "controlproperties.h"
-#include "formloader.h"
-#include "popupmenu.h"
-#include "setupctrlsclasses.h"
-#include "standardclasses.h"
+#include "platform/align.h"
+#include "platform/anchors.h"
+#include "platform/controlproperties.h"
+#include "platform/formloader.h"
+#include "platform/popupmenu.h"
+#include "platform/standardclasses.h"
+#include "setupctrls/setupctrlsclasses.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

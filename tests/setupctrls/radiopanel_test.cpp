@@ -1,4 +1,4 @@
-#include "radiopanel.h"
+#include "setupctrls/radiopanel.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <memory>
 
-#include "anchors.h"
-#include "offscreen.h"
+#include "platform/anchors.h"
+#include "tests/support/offscreen.h"
 
 using namespace Controls;
 

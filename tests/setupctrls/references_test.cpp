@@ -4,10 +4,10 @@
 
 #include <QPointer>
 
-#include "boardfixture.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "windowmessage.h"
+#include "platform/windowmessage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

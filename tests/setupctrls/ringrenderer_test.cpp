@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "colors.h"
-#include "plainring.h"
-#include "ringrenderer.h"
+#include "platform/colors.h"
+#include "setupctrls/ringrenderer.h"
+#include "tests/setupctrls/plainring.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "boardassets.h"
-#include "boardfixture.h"
-#include "jpegdecoder.h"
-#include "ringrenderer.h"
-#include "stdctrls.h"
-#include "threejumper.h"
+#include "platform/jpegdecoder.h"
+#include "platform/stdctrls.h"
+#include "settings/assets/boardassets.h"
+#include "setupctrls/ringrenderer.h"
+#include "setupctrls/threejumper.h"
+#include "tests/setupctrls/boardfixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "application.h"
-#include "messagebox.h"
-#include "supporterhost.h"
+#include "platform/application.h"
+#include "platform/messagebox.h"
+#include "tests/setupctrls/supporterhost.h"
 
 namespace {
 

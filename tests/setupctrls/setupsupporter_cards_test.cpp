@@ -9,7 +9,7 @@
 #include <climits>
 #include <stdexcept>
 
-#include "supporterhost.h"
+#include "tests/setupctrls/supporterhost.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "boardimage.h"
-#include "errors.h"
-#include "messagebox.h"
-#include "supporterhost.h"
-#include "timerwindow.h"
-#include "windowgeometry.h"
+#include "platform/errors.h"
+#include "platform/messagebox.h"
+#include "platform/timerwindow.h"
+#include "platform/windowgeometry.h"
+#include "setupctrls/boardimage.h"
+#include "tests/setupctrls/supporterhost.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "rtfreader.h"
-#include "supporttexts.h"
+#include "platform/rtfreader.h"
+#include "setupctrls/supporttexts.h"
 
 namespace {
 

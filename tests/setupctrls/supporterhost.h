@@ -3,11 +3,11 @@
 // A main window for the support component: "&File" (with "&Exit") and "&Help" menus, the
 // component with the board description's values.
 
-#include "eventloop.h"
-#include "form.h"
-#include "idle.h"
-#include "menu.h"
-#include "setupsupporter.h"
+#include "platform/form.h"
+#include "platform/idle.h"
+#include "platform/menu.h"
+#include "setupctrls/setupsupporter.h"
+#include "tests/support/eventloop.h"
 
 struct HostForm : TForm {
     TMainMenu* menu = nullptr;

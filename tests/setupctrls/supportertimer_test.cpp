@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <cmath>
 
-#include "supporterhost.h"
+#include "tests/setupctrls/supporterhost.h"
 
 namespace {
 

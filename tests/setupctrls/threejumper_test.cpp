@@ -1,4 +1,4 @@
-#include "threejumper.h"
+#include "setupctrls/threejumper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "offscreen.h"
-#include "paintcounter.h"
-#include "radiopanel.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/support/offscreen.h"
+#include "tests/support/paintcounter.h"
 
 using namespace SetupCtrls;
 using Controls::bsNone;

@@ -1,4 +1,4 @@
-#include "eventloop.h"
+#include "tests/support/eventloop.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "offscreen.h"
+#include "tests/support/offscreen.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include "form.h"
-#include "setupsupporter.h"
+#include "platform/form.h"
+#include "setupctrls/setupsupporter.h"
 
 TEST(HelpWindowScale, ClientAreaFollowsTheScreen) {
     const QMap<QString, QSize> expected = {{"800x600", {305, 138}},

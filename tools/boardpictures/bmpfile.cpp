@@ -1,4 +1,4 @@
-#include "bmpfile.h"
+#include "tools/boardpictures/bmpfile.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "highlightareas.h"
+#include "settings/assets/highlightareas.h"
 
 // Where the parts sit on the photograph, in its pixels (about 5.5 a millimetre). The settings
 // program lays its highlight rectangles (highlightareas.h) over these places, so a part must stay

@@ -1,4 +1,4 @@
-#include "boardparts.h"
+#include "tools/boardpictures/boardparts.h"
 
 #include <QLineF>
 #include <QLinearGradient>

@@ -1,14 +1,14 @@
-#include "boardphotograph.h"
+#include "tools/boardpictures/boardphotograph.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
 #include <vector>
 
-#include "boardlayout.h"
-#include "boardparts.h"
-#include "boardsurface.h"
-#include "photoeffects.h"
+#include "tools/boardpictures/boardlayout.h"
+#include "tools/boardpictures/boardparts.h"
+#include "tools/boardpictures/boardsurface.h"
+#include "tools/boardpictures/photoeffects.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "boardsurface.h"
+#include "tools/boardpictures/boardsurface.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "boardlayout.h"
-#include "boardparts.h"
-#include "photoeffects.h"
+#include "tools/boardpictures/boardlayout.h"
+#include "tools/boardpictures/boardparts.h"
+#include "tools/boardpictures/photoeffects.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jackpolarity.h"
+#include "tools/boardpictures/jackpolarity.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "jpegfile.h"
+#include "tools/boardpictures/jpegfile.h"
 
 #include <jpeglib.h>
 

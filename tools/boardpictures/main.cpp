@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "bmpfile.h"
-#include "boardphotograph.h"
-#include "jackpolarity.h"
-#include "jpegfile.h"
+#include "tools/boardpictures/bmpfile.h"
+#include "tools/boardpictures/boardphotograph.h"
+#include "tools/boardpictures/jackpolarity.h"
+#include "tools/boardpictures/jpegfile.h"
 
 namespace {
 

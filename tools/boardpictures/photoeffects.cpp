@@ -1,4 +1,4 @@
-#include "photoeffects.h"
+#include "tools/boardpictures/photoeffects.h"
 
 #include <QColor>
 #include <algorithm>

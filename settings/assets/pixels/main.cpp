@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "jpegdecoder.h"
+#include "platform/jpegdecoder.h"
 
 namespace {
 
