@@ -8,9 +8,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$here/build/bin
 runs=${1:-20}
 source "$here/tests/e2e/xsession.sh"
+source "$here/bench/statistics.sh"
 trap stop_x_session EXIT
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 start_x_session
 # A point inside both windows' client areas, whose colour is neither black nor white.
@@ -22,4 +21,4 @@ for _ in $(seq "$runs"); do
 done
 p=$(printf '%s\n' "${pollix[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
-echo "pollix $p ms, bare window with two labels $b ms (median of $runs), ratio $(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.3f", p / b }')"
+echo "pollix $p ms, bare window with two labels $b ms (median of $runs), ratio $(ratio "$p" "$b")"

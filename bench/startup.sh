@@ -12,11 +12,10 @@ runs=${1:-20}
 shift || true
 scales=("${@:-1 2}")
 source "$here/tests/e2e/xsession.sh"
+source "$here/bench/statistics.sh"
 trap stop_x_session EXIT
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 for scale in ${scales[*]}; do
     XSESSION_SCREEN=$((1280 * scale))x$((1024 * scale))x24 start_x_session
