@@ -7,6 +7,7 @@
 
 #include "platform/align.h"
 #include "platform/anchors.h"
+#include "platform/frameextents.h"
 #include "platform/guarded.h"
 #include "platform/menu.h"
 #include "platform/windowgeometry.h"
@@ -104,6 +105,21 @@ void TForm::KeepPlace() {
     ApplyPlace();
 }
 
+void TForm::KeepSize() {
+    // A window manager that keeps telling that size wins after a few tries; any other size it
+    // tells, or the user gives, is the window's from then on.
+    constexpr int kMaxCorrections = 3;
+    if (!sizeBeforeFrame_.isValid()) return;
+    if (size() != sizeBeforeFrame_ || windowState() != Qt::WindowNoState ||
+        sizeCorrections_ == kMaxCorrections) {
+        sizeBeforeFrame_ = QSize();
+        return;
+    }
+    ++sizeCorrections_;
+    // Qt's idea of the place may be the one the window manager told last, not the one asked.
+    if (!RequestSize(windowHandle(), WantedSize())) ResizeWindow(WantedSize());
+}
+
 void TForm::SetWidth(int width) {
     SetOuterSize(QSize(width, Height()));
 }
@@ -136,14 +152,19 @@ void TForm::KeepSizeAsMinimum() {
     ApplySize();
 }
 
-void TForm::ApplySize() {
-    sizedWith_ = FrameMargins(this);
+QSize TForm::WantedSize() const {
     QSize wanted = size();
     if (requestedClient_.isValid())
         wanted = QSize(requestedClient_.width(), requestedClient_.height() + MenuBarHeight());
     else if (requestedOuter_.isValid())
         wanted = requestedOuter_.shrunkBy(sizedWith_);
     if (atLeastOuter_.isValid()) wanted = wanted.expandedTo(atLeastOuter_.shrunkBy(sizedWith_));
+    return wanted;
+}
+
+void TForm::ApplySize() {
+    sizedWith_ = FrameMargins(this);
+    const QSize wanted = WantedSize();
     if (sizeIsMinimum_) setMinimumSize(wanted);
     // A maximised window keeps the size it is restored to for when it is.
     if (isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
@@ -160,8 +181,16 @@ void TForm::FollowFrame() {
     // Shown maximised and now restored for the first time, the window takes its own size and
     // place, whatever the window manager kept for it.
     const bool firstRestore = placement_ && !placeHeld_ && isVisible();
-    if (FrameMargins(this) != sizedWith_ || firstRestore) {
+    const bool frameChanged = FrameMargins(this) != sizedWith_;
+    if (frameChanged || firstRestore) {
+        const QSize before = size();
         ApplySize();
+        // A window manager that framed the window on the screen may still tell the size it
+        // gave it before, after it has had the new one asked.
+        if (frameChanged && isVisible() && size() != before) {
+            sizeBeforeFrame_ = before;
+            sizeCorrections_ = 0;
+        }
         const QList<QWidget*> controls =
             client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls) ApplyAnchors(control);
@@ -179,9 +208,12 @@ bool TForm::event(QEvent* event) {
         case QEvent::WindowStateChange:
             FollowFrame();
             break;
+        case QEvent::Resize:
+            if (event->spontaneous()) KeepSize();
+            KeepPlace();
+            break;
         case QEvent::Show:
         case QEvent::Move:
-        case QEvent::Resize:
             KeepPlace();
             break;
         case QEvent::WindowActivate:

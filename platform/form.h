@@ -115,6 +115,8 @@ private:
     int MenuBarHeight() const;
     // Sizes the window and its client area at once, so that controls laid out next see it.
     void ResizeWindow(const QSize& size);
+    // The size of the window itself that what was asked and the frame give.
+    QSize WantedSize() const;
     // Derives the window's size and smallest size from what was asked and the frame.
     void ApplySize();
     void ApplyPlace();
@@ -123,6 +125,9 @@ private:
     void FollowFrame();
     // Moves a window that the window manager placed elsewhere back to the place asked for.
     void KeepPlace();
+    // Asks again for the size derived for a frame told once the window was on the screen when
+    // the window manager then tells the size the window had before.
+    void KeepSize();
     void AlignToWorkArea();
 
     QVBoxLayout* layout_;
@@ -146,6 +151,10 @@ private:
     QMargins sizedWith_;
     std::function<QPoint(const QSize&)> placement_;
     int placeCorrections_ = 0;
+    // The size the window had on the screen before a frame told later sized it again, while the
+    // window manager may still tell it; invalid once it tells another.
+    QSize sizeBeforeFrame_;
+    int sizeCorrections_ = 0;
     // The window manager has put the window at its place as counted with a frame told while
     // the window was maximised; the next frame told places it again.
     bool placeHeld_ = false;

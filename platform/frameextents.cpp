@@ -114,6 +114,18 @@ void RequestFrameExtents(QWindow* window) {
     xcb_flush(connection);
 }
 
+bool RequestSize(QWindow* window, const QSize& size) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->handle()) return false;
+    const qreal ratio = window->devicePixelRatio();
+    const uint32_t values[] = {uint32_t(qRound(size.width() * ratio)),
+                               uint32_t(qRound(size.height() * ratio))};
+    xcb_configure_window(connection, xcb_window_t(window->winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+    return true;
+}
+
 std::optional<QMargins> ReadFrameExtents(QWindow* window) {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->handle()) return std::nullopt;

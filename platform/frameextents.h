@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <optional>
 
+class QSize;
 class QWindow;
 
 // What an X11 window manager says of the frame it puts around a top-level window. Everything
@@ -16,6 +17,11 @@ bool HasX11Display();
 // (_NET_REQUEST_FRAME_EXTENTS). The answer comes as a FrameExtentsEvent; a window manager that
 // does not take the request tells the frame when it frames the window, the same way.
 void RequestFrameExtents(QWindow* window);
+
+// Asks the window manager for this size of a mapped window (device-independent pixels), and
+// nothing of its place: a place asked anew is read against the frame, which it may not have
+// counted yet. False where there is no X11 display.
+bool RequestSize(QWindow* window, const QSize& size);
 
 // The frame the window manager has set on the window (_NET_FRAME_EXTENTS), if it has.
 std::optional<QMargins> ReadFrameExtents(QWindow* window);

@@ -10,7 +10,7 @@ packages=(
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core wmctrl
     xfwm4 metacity mutter icewm fluxbox kwin-x11
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
-    dbus-x11 at-spi2-core python3-pyatspi
+    dbus-x11 at-spi2-core python3-pyatspi python3-xlib
     "$@"
 )
 

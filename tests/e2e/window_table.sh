@@ -13,6 +13,7 @@ set -euo pipefail
 bin=$1 artifacts=$2 wm=$3 load=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
+source "$here/geometrydump.sh"
 name=windows-$wm${load:+-load}
 out=$artifacts/$name
 mkdir -p "$out"
@@ -37,25 +38,6 @@ declare -A designed=(
 )
 
 dump=$out/geometry.txt
-# Asks the program for its windows' geometry; sets nothing, writes $dump.
-take_dump() {
-    rm -f "$dump"
-    kill -USR1 "$app"
-    for _ in $(seq 50); do
-        [ -s "$dump" ] && return 0
-        sleep 0.1
-    done
-    echo "the program wrote no geometry" >&2
-    return 1
-}
-
-# Windows are named by their captions.
-# Sets CTRL_X CTRL_Y CTRL_W CTRL_H of a control of a window, in the window's client coordinates.
-control_geometry() {
-    read -r CTRL_X CTRL_Y CTRL_W CTRL_H < <(awk -F'\t' -v w="$1" -v c="$2" \
-        '$1 == "control" && $2 == w && $3 == c { print $5, $6, $7, $8; exit }' "$dump")
-    [ -n "${CTRL_X:-}" ] || { echo "no control $2 in $1" >&2; return 1; }
-}
 
 # Every named control of the window inside its client area (as the program has it, which must
 # be the client area of the X window) and at least as large as designed. Prints "ok" or what
@@ -120,18 +102,6 @@ check_popup() {
     [ "$OUTER_X,$OUTER_Y" = "$x,$y" ] || fail "$title: outer place $OUTER_X,$OUTER_Y, not $x,$y"
     [ "$controls" = " ok" ] || fail "$title:$controls"
     photograph "$id" "$out/popup-$title-$start.png" "${WIN_W}x$WIN_H"
-}
-
-# Waits until the window's client size and place have held for half a second.
-settled() {
-    local id=$1 before="" now
-    for _ in $(seq 40); do
-        window_geometry "$id"
-        now="$WIN_X,$WIN_Y,$WIN_W,$WIN_H"
-        [ "$now" = "$before" ] && return 0
-        before=$now
-        sleep 0.5
-    done
 }
 
 hover_popup() {
@@ -200,16 +170,12 @@ one_start() {
     fi
 
     # Start, pressed with the pointer: the "Filter Jumpers" popup opens pinned.
-    control_geometry "Instructions for Settings utility" StartButton
-    window_geometry "$help"
-    xdotool mousemove $((WIN_X + CTRL_X + CTRL_W / 2)) $((WIN_Y + CTRL_Y + CTRL_H / 2)) click 1
+    click_control "Instructions for Settings utility" "$help" StartButton
     filter=$(wait_for_window '^Filter Jumpers$') || { fail "Start opened no popup"; return; }
     settled "$filter"
     take_dump
     check_popup "Filter Jumpers" "$filter" 552 120 201x9
-    control_geometry "Filter Jumpers" DoneButton
-    window_geometry "$filter"
-    xdotool mousemove $((WIN_X + CTRL_X + CTRL_W / 2)) $((WIN_Y + CTRL_Y + CTRL_H / 2)) click 1
+    click_control "Filter Jumpers" "$filter" DoneButton
     wait_for_no_window '^Filter Jumpers$' || fail "Done did not close the popup"
 
     hover_popup "Input Header" $((184 + 180)) $((312 + 36)) 560 320 193x9

@@ -11,6 +11,7 @@ window_manager_command() {
         icewm) echo icewm ;;
         fluxbox) echo fluxbox ;;
         kwin_x11) echo "dbus-run-session -- kwin_x11 --replace" ;;
+        latewm) echo "/usr/bin/python3 ${BASH_SOURCE[0]%/*}/latewm.py ${LATEWM_LOG:-/dev/null}" ;;
         *) return 1 ;;
     esac
 }
