@@ -52,6 +52,14 @@ int TForm::Height() const {
     return OuterSize(this).height();
 }
 
+QRect TForm::OuterGeometry() const {
+    const QRect outer(Left(), Top(), Width(), Height());
+    const QScreen* screen = this->screen();
+    if (!(windowState() & Qt::WindowMaximized) || !isVisible() || !screen) return outer;
+    const QRect area = screen->availableGeometry();
+    return outer.contains(area) ? outer : area;
+}
+
 void TForm::SetLeft(int left) {
     MoveTo(QPoint(left, Top()));
 }

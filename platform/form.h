@@ -53,6 +53,9 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // Left, Top, Width and Height at once; a window shown maximised covers its screen's work area
+    // already while the window manager has yet to put it there.
+    QRect OuterGeometry() const;
     void SetLeft(int left);
     void SetTop(int top);
     // Puts the window's outer top-left corner at this place of the screen. The place holds

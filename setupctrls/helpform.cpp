@@ -94,7 +94,7 @@ void THelpForm::CentreOverMainWindow() {
     if (!mainWindow_) return;
     PlaceBy([main = QPointer<TForm>(mainWindow_)](const QSize& outer) {
         if (!main) return QPoint();
-        const QRect area(main->Left(), main->Top(), main->Width(), main->Height());
+        const QRect area = main->OuterGeometry();
         return QPoint(area.x() + (area.width() - outer.width()) / 2,
                       area.y() + (area.height() - outer.height()) / 2);
     });
