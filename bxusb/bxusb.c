@@ -5,10 +5,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <linux/magic.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <time.h>
@@ -192,6 +194,68 @@ static struct {
 } lastRead;
 static pthread_mutex_t lastReadLock = PTHREAD_MUTEX_INITIALIZER;
 
+/* Watches (inotify) over the last read's file and every folder on its path while they are
+ * unchanged, so that a call finds a steady board by one read of an empty event queue, cheaper
+ * than a stat: any event sends the next call back to the stat. -1 when not watching. */
+static int watches = -1;
+
+static void StopWatching(void) {
+    if (watches >= 0) close(watches);
+    watches = -1;
+}
+
+/* A forked child shares the parent's event queue: its calls would take the parent's events. */
+static void LockBeforeFork(void) {
+    pthread_mutex_lock(&lastReadLock);
+}
+static void UnlockInParent(void) {
+    pthread_mutex_unlock(&lastReadLock);
+}
+static void ForgetWatchesInChild(void) {
+    StopWatching();
+    pthread_mutex_unlock(&lastReadLock);
+}
+static void RegisterForkHandlers(void) {
+    pthread_atfork(LockBeforeFork, UnlockInParent, ForgetWatchesInChild);
+}
+
+/* Watches the file and every folder on the way to it. Only for a path of real folders that names
+ * the file itself (absolute, no link, no "." or ".."), so that no other change (a link's target,
+ * the current folder) can lead it elsewhere unseen. */
+static void Watch(const char* path) {
+    static pthread_once_t forkHandlers = PTHREAD_ONCE_INIT;
+    char real[PATH_MAX];
+    StopWatching();
+    if (!realpath(path, real) || strcmp(real, path) != 0) return;
+    pthread_once(&forkHandlers, RegisterForkHandlers);
+    const int queue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (queue < 0) return;
+    const uint32_t folderChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                   IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+    int ok = inotify_add_watch(
+                 queue, path,
+                 IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_DONT_FOLLOW) >= 0;
+    for (char* slash = strrchr(real, '/'); ok && slash; slash = strrchr(real, '/')) {
+        slash[slash == real] = '\0'; /* the root keeps its slash */
+        ok = inotify_add_watch(queue, real, folderChanges) >= 0;
+        if (slash == real) break;
+    }
+    if (ok)
+        watches = queue;
+    else
+        close(queue);
+}
+
+/* True while the watches have seen nothing since they began. */
+static int NothingChanged(void) {
+    char events[sizeof(struct inotify_event) + NAME_MAX + 1]
+        __attribute__((aligned(__alignof__(struct inotify_event))));
+    if (watches < 0) return 0;
+    if (read(watches, events, sizeof events) < 0 && errno == EAGAIN) return 1;
+    StopWatching();
+    return 0;
+}
+
 static int SameSettledFile(const char* path) {
     struct stat status;
     return lastRead.valid && strcmp(lastRead.path, path) == 0 && stat(path, &status) == 0 &&
@@ -222,7 +286,11 @@ static uint32_t Simulate(const char* path, uint16_t* inputs) {
     uint16_t word = 0;
     uint32_t result;
     pthread_mutex_lock(&lastReadLock);
-    if (SameSettledFile(path)) {
+    const int samePath = lastRead.valid && strcmp(lastRead.path, path) == 0;
+    if (samePath && NothingChanged()) {
+        result = lastRead.status;
+        word = lastRead.inputs;
+    } else if (SameSettledFile(path)) {
         result = lastRead.status;
         word = lastRead.inputs;
     } else {
@@ -234,6 +302,16 @@ static uint32_t Simulate(const char* path, uint16_t* inputs) {
         lastRead.valid = 0;
         if (settled) Remember(path, &status, result, word);
     }
+    /* Watching begins after the file was found unchanged, and holds only if it still is then: a
+     * change in between shows in the stat, one after it in the watches. */
+    if (lastRead.valid && watches < 0) {
+        Watch(path);
+        if (watches >= 0 && !SameSettledFile(path)) {
+            StopWatching();
+            lastRead.valid = 0;
+        }
+    }
+    if (!lastRead.valid) StopWatching();
     pthread_mutex_unlock(&lastReadLock);
     if (result == BXUSB_SUCCESS) *inputs = word;
     return result;

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bxusb/bxusb.h"
@@ -190,12 +192,12 @@ TEST_F(BXUSBStandIn, EveryWriteIsSeenAtTheNextCall) {
     }
 }
 
-// The number of read calls this process has made.
-qint64 ReadCalls() {
+// The number of bytes this process has read from files.
+qint64 BytesRead() {
     QFile io("/proc/self/io");
     if (!io.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("syscr:")) return line.mid(6).trimmed().toLongLong();
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
     return -1;
 }
 
@@ -211,26 +213,29 @@ TEST_F(BXUSBStandIn, ASettledFileIsNotReadAgainYetEveryChangeIsSeen) {
         setenv(BXUSB_SIMULATION_VARIABLE, QFile::encodeName(dir_.filePath(name)).constData(), 1);
     };
     const auto path = [&](const QString& name) { return QFile::encodeName(dir_.filePath(name)); };
-    for (const char* name : {"a", "b", "c", "d", "e", "f"})
-        write(name, QByteArray("inputs=0x000") + name + '\n');
+    // Long enough for a read of one to stand out among the bytes of the counter's own reads.
+    const auto board = [](const char* digit) {
+        return "#" + QByteArray(2000, '-') + "\ninputs=0x000" + digit + '\n';
+    };
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) write(name, board(name));
     ASSERT_EQ(symlink(path("b").constData(), path("link").constData()), 0);
     ASSERT_EQ(mkfifo(path("fifo").constData(), 0600), 0);
     usleep(2300 * 1000);  // older than the clock step of any filesystem, 2 s
 
-    const qint64 first = ReadCalls();
-    const qint64 sampling = ReadCalls() - first;  // the reads of one sampling
+    const qint64 first = BytesRead();
+    const qint64 sampling = BytesRead() - first;  // the bytes of one sampling
     use("a");
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 0xA);
-    qint64 before = ReadCalls();
+    qint64 before = BytesRead();
     for (int call = 0; call < 5; ++call) {
         EXPECT_EQ(Read(), 0u);
         EXPECT_EQ(word_, 0xA);
     }
-    EXPECT_EQ(ReadCalls() - before, sampling) << "a settled file read again";
+    EXPECT_LT(BytesRead() - before - sampling, 1000) << "a settled file read again";
 
     // Rewritten in place at the same size.
-    write("a", "inputs=0x000f\n");
+    write("a", board("f"));
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 0xF);
     // Replaced by another settled file of the same size.
@@ -247,6 +252,24 @@ TEST_F(BXUSBStandIn, ASettledFileIsNotReadAgainYetEveryChangeIsSeen) {
     ASSERT_EQ(rename(path("link.new").constData(), path("link").constData()), 0);
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 0xE);
+    // Changed by a forked child that calls the library too: the parent still sees the change.
+    use("b");
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xB);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray changed = board("c");
+        const int file = open(path("b").constData(), O_WRONLY | O_TRUNC);
+        const bool written =
+            ::write(file, changed.constData(), std::size_t(changed.size())) == changed.size();
+        std::uint16_t word = 0;
+        _exit(written && DIO_ReadAll(-3, &word) == 0 && word == 0xC ? 0 : 1);
+    }
+    int childStatus = -1;
+    ASSERT_EQ(waitpid(child, &childStatus, 0), child);
+    EXPECT_EQ(childStatus, 0);
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xC);
     // Replaced by a FIFO, then removed: answered at once with status 3.
     use("f");
     EXPECT_EQ(Read(), 0u);
@@ -262,9 +285,9 @@ TEST_F(BXUSBStandIn, ASettledFileIsNotReadAgainYetEveryChangeIsSeen) {
 
     // A file written just now is read at every call.
     use("a");
-    before = ReadCalls();
+    before = BytesRead();
     EXPECT_EQ(Read(), 0u);
-    EXPECT_GT(ReadCalls() - before, sampling) << "the counter misses the library's reads";
+    EXPECT_GT(BytesRead() - before - sampling, 2000) << "the counter misses the library's reads";
 }
 
 TEST_F(BXUSBStandIn, SelectorsAndArguments) {
