@@ -148,3 +148,29 @@ QSize JpegSize(const QByteArray& bytes, QString* error) {
                                           : QString::fromLatin1(errors.message));
     return QSize();
 }
+
+QSize JpegFrameSize(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return {};
+    const auto word = [data](qsizetype at) { return (data[at] << 8) | data[at + 1]; };
+    for (qsizetype at = 2; at + 4 <= size;) {
+        if (data[at] != 0xFF) return {};
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF) {  // a fill byte before the marker
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA) return {};  // the image ends or its scan begins
+        const int length = word(at);
+        if (length < 2 || at + length > size) return {};
+        // SOF0 to SOF15, except the Huffman table, extension and arithmetic-coding markers.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return length >= 7 ? QSize(word(at + 5), word(at + 3)) : QSize();
+        at += length;
+    }
+    return {};
+}

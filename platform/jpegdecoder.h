@@ -20,6 +20,11 @@ JpegDecodeResult DecodeJpeg(const QByteArray& bytes);
 // `error`, when the header cannot be read.
 QSize JpegSize(const QByteArray& bytes, QString* error = nullptr);
 
+// The size in the file's frame header, found by walking its markers without libjpeg (so without
+// loading any of its code) and without checking the rest of the header; invalid when there is
+// no frame header before the first scan.
+QSize JpegFrameSize(const QByteArray& bytes);
+
 // Files with more progressive scans than this are refused: each scan costs a pass over the
 // whole image, and a small file can hold thousands of them.
 constexpr int kMaxJpegScans = 100;

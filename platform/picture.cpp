@@ -21,11 +21,14 @@ bool IsBitmap(const QString& graphicClass) {
     return graphicClass == QLatin1String("TBitmap");
 }
 
-// The size the file declares, without decoding its pixels; throws when it cannot be read.
-QSize DeclaredSize(const QString& graphicClass, const QByteArray& bytes) {
+// The size the file declares, without decoding its pixels; throws when it cannot be read. Pixels
+// decoded beforehand from a JPEG file, of the size its frame header gives, stand for the rest of
+// its header: showing them then needs no decoder at all.
+QSize DeclaredSize(const QString& graphicClass, const QByteArray& bytes, const QImage& pixels) {
     QString error;
     QSize size;
     if (IsJpeg(graphicClass)) {
+        if (!pixels.isNull() && JpegFrameSize(bytes) == pixels.size()) return pixels.size();
         size = JpegSize(bytes, &error);
     } else {
         QBuffer buffer;
@@ -70,8 +73,9 @@ TGraphic::TGraphic(const PictureData& data, qreal ratio) : data_(data) {
         throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (%1)")
                                   .arg(data.graphicClass)
                                   .toStdString());
-    size_ = DeclaredSize(data.graphicClass, data.bytes);
-    if (HasDoubleSize() && DeclaredSize(data.graphicClass, data.bytes2x) != size_ * 2)
+    size_ = DeclaredSize(data.graphicClass, data.bytes, data.pixels);
+    if (HasDoubleSize() &&
+        DeclaredSize(data.graphicClass, data.bytes2x, data.pixels2x) != size_ * 2)
         throw EInvalidGraphic("The double-size picture is not twice the size");
     // Decode now what this screen shows, so that a damaged file is found at once; pixels decoded
     // beforehand are the file's already.

@@ -15,8 +15,9 @@ class QRect;
 // What a description stores for a picture: its graphic class and the bytes of its file; for
 // high-density screens also, where there is one, the file of the same picture at twice the
 // resolution. A program that carries the files' pixels already decoded (as its build decoded
-// them) gives them too, and the picture shows them instead of decoding the files; pixels that
-// do not have a file's size are not used.
+// them) gives them too, and the picture shows them instead of decoding the files (for a JPEG
+// file they stand for its header too: only its frame header's size is read); pixels that do not
+// have a file's size are not used.
 struct PictureData {
     QString graphicClass;
     QByteArray bytes;

@@ -1,6 +1,7 @@
 #include "platform/timerwindow.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "platform/guarded.h"
 
@@ -22,16 +23,21 @@ bool TTimerWindow::SetTimer(quintptr id, int milliseconds) {
     KillTimer(id);
     const int timer = TimersRefused() ? 0 : startTimer(milliseconds);
     if (timer == 0) return false;
-    timers_.insert(id, timer);
+    timers_.push_back({id, timer});
     return true;
 }
 
 bool TTimerWindow::KillTimer(quintptr id) {
-    const auto timer = timers_.find(id);
+    const auto timer = Find(id);
     if (timer == timers_.end()) return false;
-    killTimer(*timer);
+    killTimer(timer->toolkitId);
     timers_.erase(timer);
     return true;
+}
+
+std::vector<TTimerWindow::Timer>::const_iterator TTimerWindow::Find(quintptr id) const {
+    return std::find_if(timers_.begin(), timers_.end(),
+                        [id](const Timer& timer) { return timer.id == id; });
 }
 
 qintptr TTimerWindow::DefWindowProc(const WindowMessage&) {
@@ -45,9 +51,9 @@ bool TTimerWindow::event(QEvent* event) {
 }
 
 void TTimerWindow::timerEvent(QTimerEvent* event) {
-    for (auto timer = timers_.cbegin(); timer != timers_.cend(); ++timer) {
-        if (timer.value() != event->timerId()) continue;
-        WindowMessage message(WM_TIMER, timer.key(), 0);
+    for (const Timer& timer : timers_) {
+        if (timer.toolkitId != event->timerId()) continue;
+        WindowMessage message(WM_TIMER, timer.id, 0);
         RunGuarded([&] { procedure_(message); });
         return;
     }

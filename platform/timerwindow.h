@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "platform/windowmessage.h"
 
@@ -23,7 +23,7 @@ public:
     bool SetTimer(quintptr id, int milliseconds);
     // False when no such timer runs.
     bool KillTimer(quintptr id);
-    bool TimerRunning(quintptr id) const { return timers_.contains(id); }
+    bool TimerRunning(quintptr id) const { return Find(id) != timers_.end(); }
 
     // What the windowing system answers to a message that the procedure leaves to it.
     static qintptr DefWindowProc(const WindowMessage& message);
@@ -33,8 +33,15 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    struct Timer {
+        quintptr id;
+        int toolkitId;
+    };
+    // A window has a timer or two: a short list is looked up fastest, at every tick too.
+    std::vector<Timer>::const_iterator Find(quintptr id) const;
+
     TWindowProcedure procedure_;
-    QHash<quintptr, int> timers_;  // identifier to the toolkit's timer
+    std::vector<Timer> timers_;
 };
 
 // For tests: while set, every SetTimer is refused, as when the system has run out of timers.

@@ -1,4 +1,6 @@
 // The settings program: the guided setup window for the USB-TR16-LX board.
+#include <malloc.h>
+
 #include "platform/application.h"
 #include "platform/commandline.h"
 #include "platform/fontdatabaseloader.h"
@@ -7,6 +9,9 @@
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");
+    // One heap for all threads: the font thread and Qt's own would each keep an arena of their
+    // own, resident with what they freed, for a few allocations each.
+    mallopt(M_ARENA_MAX, 1);
     const TProgramInfo program{
         BXO_COMMAND, BXO_VERSION,
         "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board with rings over the "

@@ -1,13 +1,18 @@
 #include "settings/assets/boardassets.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace {
 
+// The file's bytes where the program carries them (stored uncompressed): read from there when
+// read, never copied.
 QByteArray ReadResource(const char* path) {
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    const QResource resource(QString::fromLatin1(path));
+    if (!resource.isValid()) return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   qsizetype(resource.size()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The JPEG decoder on real-world files, damaged files and a file with too many scans.
+// The JPEG decoder on real-world files, damaged files and a file with too many scans; the walk
+// to the frame header.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -117,6 +118,25 @@ TEST(JpegDecoder, RefusesFilesWithMoreScansThanTheCap) {
     const JpegDecodeResult result = DecodeJpeg(ManyScanJpeg());
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains("scans")) << result.error.toStdString();
+}
+
+// The frame header walk finds what libjpeg reads from the header, and nothing in what is not one.
+TEST(JpegDecoder, FrameSizeIsTheHeadersSize) {
+    for (const char* name : {"testorig.jpg", "testimgint.jpg", "testimgari.jpg"}) {
+        const QByteArray bytes = Fixture(name);
+        EXPECT_EQ(JpegFrameSize(bytes), QSize(227, 149)) << name;
+    }
+    const QByteArray progressive = ManyScanJpeg();
+    EXPECT_EQ(JpegFrameSize(progressive), JpegSize(progressive));
+    const QByteArray original = Fixture("testorig.jpg");
+    QByteArray filled = original;
+    filled.insert(2, "\xFF\xFF\xFF");  // fill bytes before a marker
+    EXPECT_EQ(JpegFrameSize(filled), QSize(227, 149));
+    QByteArray scanFirst = original;
+    scanFirst[3] = '\xDA';  // a scan before the frame header
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a jpeg at all"), original.left(2),
+                                    original.left(20), scanFirst})
+        EXPECT_FALSE(JpegFrameSize(bytes).isValid()) << "length " << bytes.size();
 }
 
 }  // namespace

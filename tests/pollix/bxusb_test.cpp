@@ -1,5 +1,5 @@
 // The stand-in USB device library: no board without a simulation file; the simulated board's
-// inputs and status as the file says, read afresh on every call; bad files give an error status.
+// inputs and status as the file says at every call; bad files give an error status.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,9 +11,11 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bxusb/bxusb.h"
@@ -173,7 +175,7 @@ TEST_F(BXUSBStandIn, OnlyARegularFileIsReadAnythingElseIsAnsweredAtOnce) {
     close(listening);
 }
 
-TEST_F(BXUSBStandIn, TheFileIsReadOnEveryCall) {
+TEST_F(BXUSBStandIn, EveryWriteIsSeenAtTheNextCall) {
     Simulate("inputs=1\n");
     EXPECT_EQ(Read(), 0u);
     EXPECT_EQ(word_, 1);
@@ -182,6 +184,110 @@ TEST_F(BXUSBStandIn, TheFileIsReadOnEveryCall) {
     EXPECT_EQ(word_, 0x8000);
     Simulate("inputs=0\nstatus=2\n");
     EXPECT_EQ(Read(), 2u);
+    // Rewrites in place of the same size, quicker than any filesystem's clock step.
+    for (const char* value : {"0x0001", "0x0002", "0x0003"}) {
+        Simulate(QByteArray("inputs=") + value + '\n');
+        EXPECT_EQ(Read(), 0u);
+        EXPECT_EQ(word_, QByteArray(value).toUShort(nullptr, 16));
+    }
+}
+
+// The number of bytes this process has read from files.
+qint64 BytesRead() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A file whose times are older than a filesystem's clock step is answered from its last read
+// while it stays the same file, unchanged; any change is seen at the next call all the same.
+TEST_F(BXUSBStandIn, ASettledFileIsNotReadAgainYetEveryChangeIsSeen) {
+    const auto write = [&](const QString& name, const QByteArray& contents) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(contents), contents.size());
+    };
+    const auto use = [&](const QString& name) {
+        setenv(BXUSB_SIMULATION_VARIABLE, QFile::encodeName(dir_.filePath(name)).constData(), 1);
+    };
+    const auto path = [&](const QString& name) { return QFile::encodeName(dir_.filePath(name)); };
+    // Long enough for a read of one to stand out among the bytes of the counter's own reads.
+    const auto board = [](const char* digit) {
+        return "#" + QByteArray(2000, '-') + "\ninputs=0x000" + digit + '\n';
+    };
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) write(name, board(name));
+    ASSERT_EQ(symlink(path("b").constData(), path("link").constData()), 0);
+    ASSERT_EQ(mkfifo(path("fifo").constData(), 0600), 0);
+    usleep(2300 * 1000);  // older than the clock step of any filesystem, 2 s
+
+    const qint64 first = BytesRead();
+    const qint64 sampling = BytesRead() - first;  // the bytes of one sampling
+    use("a");
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xA);
+    qint64 before = BytesRead();
+    for (int call = 0; call < 5; ++call) {
+        EXPECT_EQ(Read(), 0u);
+        EXPECT_EQ(word_, 0xA);
+    }
+    EXPECT_LT(BytesRead() - before - sampling, 1000) << "a settled file read again";
+
+    // Rewritten in place at the same size.
+    write("a", board("f"));
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xF);
+    // Replaced by another settled file of the same size.
+    use("c");
+    EXPECT_EQ(Read(), 0u);
+    ASSERT_EQ(rename(path("d").constData(), path("c").constData()), 0);
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xD);
+    // A link pointed at another settled file of the same size.
+    use("link");
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xB);
+    ASSERT_EQ(symlink(path("e").constData(), path("link.new").constData()), 0);
+    ASSERT_EQ(rename(path("link.new").constData(), path("link").constData()), 0);
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xE);
+    // Changed by a forked child that calls the library too: the parent still sees the change.
+    use("b");
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xB);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray changed = board("c");
+        const int file = open(path("b").constData(), O_WRONLY | O_TRUNC);
+        const bool written =
+            ::write(file, changed.constData(), std::size_t(changed.size())) == changed.size();
+        std::uint16_t word = 0;
+        _exit(written && DIO_ReadAll(-3, &word) == 0 && word == 0xC ? 0 : 1);
+    }
+    int childStatus = -1;
+    ASSERT_EQ(waitpid(child, &childStatus, 0), child);
+    EXPECT_EQ(childStatus, 0);
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xC);
+    // Replaced by a FIFO, then removed: answered at once with status 3.
+    use("f");
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_EQ(word_, 0xF);
+    ASSERT_EQ(rename(path("fifo").constData(), path("f").constData()), 0);
+    std::signal(SIGALRM, Watchdog);
+    alarm(1);
+    EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    ASSERT_EQ(unlink(path("f").constData()), 0);
+    EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
+
+    // A file written just now is read at every call.
+    use("a");
+    before = BytesRead();
+    EXPECT_EQ(Read(), 0u);
+    EXPECT_GT(BytesRead() - before - sampling, 2000) << "the counter misses the library's reads";
 }
 
 TEST_F(BXUSBStandIn, SelectorsAndArguments) {
