@@ -55,7 +55,15 @@ start_x_session() {
 }
 
 stop_x_session() {
-    [ -n "${XSESSION_WM:-}" ] && kill -- -"$XSESSION_WM" 2>/dev/null
+    if [ -n "${XSESSION_WM:-}" ]; then
+        kill -- -"$XSESSION_WM" 2>/dev/null || true
+        # fluxbox now and then deadlocks in its own exit: what has not ended in 2 s is killed.
+        for _ in $(seq 20); do
+            kill -0 "$XSESSION_WM" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- -"$XSESSION_WM" 2>/dev/null || true
+    fi
     kill "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
     wait "${XSESSION_WM:-}" "${XSESSION_XVFB:-}" 2>/dev/null || true
 }
