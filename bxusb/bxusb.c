@@ -287,10 +287,7 @@ static uint32_t Simulate(const char* path, uint16_t* inputs) {
     uint32_t result;
     pthread_mutex_lock(&lastReadLock);
     const int samePath = lastRead.valid && strcmp(lastRead.path, path) == 0;
-    if (samePath && NothingChanged()) {
-        result = lastRead.status;
-        word = lastRead.inputs;
-    } else if (SameSettledFile(path)) {
+    if ((samePath && NothingChanged()) || SameSettledFile(path)) {
         result = lastRead.status;
         word = lastRead.inputs;
     } else {
