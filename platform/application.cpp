@@ -1,9 +1,12 @@
 #include "platform/application.h"
 
+#include "platform/applicationstyle.h"
 #include "platform/geometrydump.h"
 #include "platform/messagebox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The application owns its style.
+    setStyle(new TApplicationStyle);
     InstallGeometryDump();
 }
 

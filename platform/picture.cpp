@@ -21,6 +21,24 @@ bool IsBitmap(const QString& graphicClass) {
     return graphicClass == QLatin1String("TBitmap");
 }
 
+// Qt's reader for a bitmap file. Told the format, it still asks every image plugin whether it
+// knows the data better, loading each; here only the built-in bitmap reader is asked.
+class BitmapReader {
+public:
+    explicit BitmapReader(const QByteArray& bytes) {
+        buffer_.setData(bytes);
+        reader_.setDevice(&buffer_);
+        reader_.setFormat("BMP");
+        reader_.setAutoDetectImageFormat(false);
+    }
+    QSize Size() { return reader_.size(); }
+    QImage Read() { return reader_.read(); }
+
+private:
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
 // The size the file declares, without decoding its pixels; throws when it cannot be read. Pixels
 // decoded beforehand from a JPEG file, of the size its frame header gives, stand for the rest of
 // its header: showing them then needs no decoder at all.
@@ -31,9 +49,7 @@ QSize DeclaredSize(const QString& graphicClass, const QByteArray& bytes, const Q
         if (!pixels.isNull() && JpegFrameSize(bytes) == pixels.size()) return pixels.size();
         size = JpegSize(bytes, &error);
     } else {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        size = QImageReader(&buffer, "BMP").size();
+        size = BitmapReader(bytes).Size();
         if (!size.isValid()) error = QStringLiteral("Bitmap image is not valid");
     }
     if (!size.isValid()) throw EInvalidGraphic(error.toStdString());
@@ -47,8 +63,8 @@ QImage Decode(const QString& graphicClass, const QByteArray& bytes, QString* err
         *error = decoded.error;
         return decoded.image;
     }
-    QImage image;
-    if (!image.loadFromData(bytes, "BMP")) {
+    const QImage image = BitmapReader(bytes).Read();
+    if (image.isNull()) {
         *error = QStringLiteral("Bitmap image is not valid");
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/commandline.h"
+#include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "pollix/mainunit.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     commandLine.AddHelpAndVersion();
     if (const auto status = commandLine.Read(argc, argv)) return *status;
 
+    const TFontConfigLoader fontConfig;
     TApplication application(argc, argv);
     StartupTrace::Mark("application object made");
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;

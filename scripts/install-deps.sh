@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang clang-format
-    qt6-base-dev libjpeg-dev libxcb1-dev
+    qt6-base-dev libjpeg-dev libxcb1-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core wmctrl
     xfwm4 metacity mutter icewm fluxbox kwin-x11

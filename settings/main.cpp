@@ -26,12 +26,13 @@ int main(int argc, char** argv) {
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    const TFontConfigLoader fontConfig;
     TApplication application(argc, argv);
     StartupTrace::Mark("application object made");
     // The window's font: the font database loads meanwhile, on a thread of its own.
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
-    const TFontDatabaseLoader fonts(windowFont);
+    const TFontDatabaseLoader fonts(windowFont, fontConfig);
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
     // X11 ones by the window class, which the entry names.
     TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));

@@ -198,14 +198,28 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
 
 void TBoardHighlight::BuildImages() {
     // At the screen's resolution: the ring over the control's device pixels.
-    snapshot_ = SnapshotUnder(parentWidget(), geometry(), devicePixelRatioF());
+    basis_ = CurrentBasis();
+    snapshot_ = SnapshotUnder(parentWidget(), basis_.geometry, basis_.ratio);
     activeImage_ = litImage_ = activeView_ = litView_ = QImage();
     normalImage_ = snapshot_;
     // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
     RenderRing(normalImage_, normalImage_.width() - 1, normalImage_.height() - 1, ringColor_,
                normalIntensity_, false);
     normalView_ = ScreenView(normalImage_);
-    QTimer::singleShot(0, this, [this] { CompleteImages(); });
+    if (StartupTrace::enabled)
+        StartupTrace::Record("highlight's normal image built", qPrintable(objectName()));
+}
+
+TBoardHighlight::SnapshotBasis TBoardHighlight::CurrentBasis() const {
+    const auto* board = OnBoardImage() ? static_cast<const TBoardImage*>(parentWidget()) : nullptr;
+    return {geometry(), parentWidget() ? parentWidget()->size() : QSize(), devicePixelRatioF(),
+            board ? board->PictureGeneration() : 0};
+}
+
+void TBoardHighlight::BuildImagesAhead() {
+    if (imagesBuilt_ || !isVisible() || (!normalImage_.isNull() && basis_ == CurrentBasis()))
+        return;
+    BuildImages();
 }
 
 void TBoardHighlight::CompleteImages() const {
@@ -230,15 +244,19 @@ void TBoardHighlight::paintEvent(QPaintEvent*) {
     if (!imagesBuilt_) {
         imagesBuilt_ = true;
         RunGuarded([this] {
-            BuildImages();
+            if (normalImage_.isNull() || basis_ != CurrentBasis()) BuildImages();
+            QTimer::singleShot(0, this, [this] { CompleteImages(); });
             boardMenu_ =
                 OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
             BuildMenuEntry();
         });
-        if (StartupTrace::enabled)
-            StartupTrace::Record("highlight's normal image built", qPrintable(objectName()));
     }
     QPainter(this).drawImage(0, 0, ViewOfState());
+}
+
+void TBoardHighlight::showEvent(QShowEvent*) {
+    if (!imagesBuilt_ && OnBoardImage())
+        QTimer::singleShot(0, this, [this] { RunGuarded([this] { BuildImagesAhead(); }); });
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent*) {

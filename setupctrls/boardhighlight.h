@@ -96,12 +96,13 @@ public:
 
     // Takes a snapshot of the picture under the control and blends the ring into the normal
     // image, which the first paint shows. The lit and active images are blended from the same
-    // snapshot when the event loop next runs, after that paint is on the screen, or at once
-    // when something needs them sooner; either way they are the same.
+    // snapshot when the event loop next runs after that paint, or at once when something needs
+    // them sooner; either way they are the same.
     void BuildImages();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,8 +121,27 @@ private:
     // Blends the lit and active images from the snapshot that BuildImages kept, once.
     void CompleteImages() const;
     const QImage& ViewOfState() const;
+    // What the first paint would snapshot is known once the window is shown: on a board image
+    // the normal image is made then, while the window waits to be exposed, so that its first
+    // paint only copies it.
+    void BuildImagesAhead();
+
+    // What a snapshot was taken from: the first paint takes it again if any of it has changed.
+    struct SnapshotBasis {
+        QRect geometry;
+        QSize parentSize;
+        qreal ratio = 0;
+        int pictureGeneration = 0;
+        bool operator==(const SnapshotBasis& other) const {
+            return geometry == other.geometry && parentSize == other.parentSize &&
+                   ratio == other.ratio && pictureGeneration == other.pictureGeneration;
+        }
+        bool operator!=(const SnapshotBasis& other) const { return !(*this == other); }
+    };
+    SnapshotBasis CurrentBasis() const;
 
     QImage normalImage_;
+    SnapshotBasis basis_;
     // Made from snapshot_ on first need; snapshot_ is empty once they are.
     mutable QImage activeImage_, litImage_, snapshot_;
     // The same three looks ready for the screen, where the fourth byte means nothing: the image

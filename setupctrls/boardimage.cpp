@@ -83,6 +83,7 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
 }
 
 void TBoardImage::RefreshPicture() {
+    ++pictureGeneration_;
     if (autoSize_ && picture_.Width() > 0 && picture_.Height() > 0)
         setGeometry(x(), y(), picture_.Width(), picture_.Height());
     if (TGraphic* graphic = picture_.Graphic()) {
@@ -164,7 +165,6 @@ void TBoardImage::paintEvent(QPaintEvent*) {
         // the screen's resolution: the stretch to PictureRect is then one to one.
         graphic->Draw(painter, PictureRect(), PaintRatio(painter));
     }
-    if (!SnapshotInProgress()) StartupTrace::Mark("board image painted");
     if (!SnapshotInProgress()) StartupTrace::Mark("board image painted");
 }
 

@@ -75,6 +75,8 @@ public:
     // The natural size while AutoSize is set; always answers yes.
     bool CanAutoSize(int& newWidth, int& newHeight) const;
     void RefreshPicture();
+    // Counts the changes to what the control draws (picture and the way it is drawn).
+    int PictureGeneration() const { return pictureGeneration_; }
     // Answers whether the picture's palette had to be realised; pictures here are true colour.
     bool NotifyPaletteChange();
 
@@ -101,6 +103,7 @@ private:
     bool center_ = false;
     bool transparent_ = false;
     bool drawing_ = false;
+    int pictureGeneration_ = 0;
     bool scale_ = true;
     QPointer<TMainMenu> menu_;
     bool centerOnForm_ = true;
