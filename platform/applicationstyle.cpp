@@ -8,24 +8,28 @@
 
 namespace {
 
-// An icon made on its first use, by the style it stands for.
+// An icon made on its first use, by the style it stands for. Qt asks an icon's engine for
+// device pixels (the size times the scale); the made icon is asked for the same pixels.
 class DeferredIconEngine : public QIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().actualSize(size, mode, state);
-    }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Icon().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        return Icon().pixmap(size, scale, mode, state);
+        if (!(scale > 1.0)) return pixmap(size, mode, state);
+        return Icon().pixmap(QSize(qRound(size.width() / scale), qRound(size.height() / scale)),
+                             scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Icon().availableSizes(mode, state);
@@ -58,7 +62,6 @@ QIcon TApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     // Qt's weak pointers hold only non-const objects; these are only read.
     QPointer<QStyle> base = baseStyle();
     QPointer<QWidget> asker = const_cast<QWidget*>(widget);
-    return QIcon(new DeferredIconEngine([base, icon, asker] {
-        return base ? base->standardIcon(icon, nullptr, asker) : QIcon();
-    }));
+    return QIcon(new DeferredIconEngine(
+        [base, icon, asker] { return base ? base->standardIcon(icon, nullptr, asker) : QIcon(); }));
 }

@@ -1,7 +1,7 @@
 #include "platform/fontdatabaseloader.h"
 
-#include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
+#include <QFontMetrics>
 
 #include "platform/startuptrace.h"
 

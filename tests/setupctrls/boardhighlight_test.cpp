@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/snapshot.h"
 #include "setupctrls/ringrenderer.h"
@@ -100,6 +103,41 @@ TEST(BoardHighlight, LitAndActiveImagesComeFromTheFirstPaintsSnapshot) {
         }
         EXPECT_EQ(highlight->LitImage(), lit) << pointerFirst;
         EXPECT_EQ(highlight->ActiveImage(), active) << pointerFirst;
+    }
+}
+
+// A shown window waits for the window system to expose it; meanwhile a highlight on a board
+// image makes its normal image. Its first paint keeps that image only if it was made from what
+// that paint would snapshot: the same picture, board size, place and resolution.
+TEST(BoardHighlight, AnImageMadeAheadIsTheFirstPaintsOwn) {
+    const QImage mirrored = PositionPicture(300, 200).mirrored(true, true);
+    const std::vector<std::pair<const char*, std::function<void(BoardWindow&, TBoardHighlight*)>>>
+        changes = {
+            {"nothing", [](BoardWindow&, TBoardHighlight*) {}},
+            {"picture",
+             [&](BoardWindow& w, TBoardHighlight*) { w.board->SetPicture(BitmapData(mirrored)); }},
+            {"board size", [](BoardWindow& w, TBoardHighlight*) { w.board->resize(330, 210); }},
+            {"place", [](BoardWindow&, TBoardHighlight* h) { h->move(61, 27); }},
+        };
+    for (const auto& [change, apply] : changes) {
+        BoardWindow window;
+        auto* highlight = window.Add("LED", htOptions, QRect(50, 20, 41, 21));
+        highlight->SetCreatePopup(false);
+        // Shown, but not yet painted, as while the window manager frames the window.
+        window.form.setUpdatesEnabled(false);
+        window.form.show();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(highlight->ImagesBuilt()) << change;
+        EXPECT_FALSE(highlight->NormalImage().isNull()) << change << ": made ahead";
+
+        apply(window, highlight);
+        QImage expected = SnapshotUnder(window.board, highlight->geometry(), 1.0);
+        RenderRing(expected, 40, 20, clBlue, 0.25f, false);
+        window.form.setUpdatesEnabled(true);
+        const QImage painted = highlight->grab().toImage();
+        EXPECT_TRUE(highlight->ImagesBuilt()) << change;
+        EXPECT_EQ(highlight->NormalImage(), expected) << change;
+        EXPECT_EQ(painted.pixel(20, 10), expected.pixel(20, 10)) << change;
     }
 }
 
