@@ -21,4 +21,5 @@ for _ in $(seq "$runs"); do
 done
 p=$(printf '%s\n' "${pollix[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
-echo "pollix $p ms, bare window with two labels $b ms (median of $runs), ratio $(ratio "$p" "$b")"
+paired=$(paired_ratio "$(printf '%s\n' "${pollix[@]}")" "$(printf '%s\n' "${bare[@]}")")
+echo "pollix $p ms, bare window with two labels $b ms (median of $runs), ratio $(ratio "$p" "$b"), median of paired ratios $paired"

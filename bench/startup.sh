@@ -30,6 +30,8 @@ for scale in ${scales[*]}; do
     st=$(column 1 "${settings[@]}") bt=$(column 1 "${bare[@]}")
     sm=$(column 2 "${settings[@]}") bm=$(column 2 "${bare[@]}")
     sl=$(column 3 "${settings[@]}") bl=$(column 3 "${bare[@]}")
-    echo "scale $scale (median of $runs): photograph on the screen: settings $st ms, bare window $bt ms, ratio $(ratio "$st" "$bt")"
+    paired=$(paired_ratio "$(printf '%s\n' "${settings[@]}" | awk '{ print $1 }')" \
+        "$(printf '%s\n' "${bare[@]}" | awk '{ print $1 }')")
+    echo "scale $scale (median of $runs): photograph on the screen: settings $st ms, bare window $bt ms, ratio $(ratio "$st" "$bt"), median of paired ratios $paired"
     echo "scale $scale (median of $runs): peak memory then: settings $sm kB, bare window $bm kB, ratio $(ratio "$sm" "$bm"); 1 s later: settings $sl kB, bare window $bl kB, ratio $(ratio "$sl" "$bl")"
 done
