@@ -216,9 +216,12 @@ TBoardHighlight::SnapshotBasis TBoardHighlight::CurrentBasis() const {
             board ? board->PictureGeneration() : 0};
 }
 
+bool TBoardHighlight::NormalImageCurrent() const {
+    return !normalImage_.isNull() && basis_ == CurrentBasis();
+}
+
 void TBoardHighlight::BuildImagesAhead() {
-    if (imagesBuilt_ || !isVisible() || (!normalImage_.isNull() && basis_ == CurrentBasis()))
-        return;
+    if (imagesBuilt_ || !isVisible() || NormalImageCurrent()) return;
     BuildImages();
 }
 
@@ -244,7 +247,7 @@ void TBoardHighlight::paintEvent(QPaintEvent*) {
     if (!imagesBuilt_) {
         imagesBuilt_ = true;
         RunGuarded([this] {
-            if (normalImage_.isNull() || basis_ != CurrentBasis()) BuildImages();
+            if (!NormalImageCurrent()) BuildImages();
             QTimer::singleShot(0, this, [this] { CompleteImages(); });
             boardMenu_ =
                 OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;

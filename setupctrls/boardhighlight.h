@@ -136,9 +136,10 @@ private:
             return geometry == other.geometry && parentSize == other.parentSize &&
                    ratio == other.ratio && pictureGeneration == other.pictureGeneration;
         }
-        bool operator!=(const SnapshotBasis& other) const { return !(*this == other); }
     };
     SnapshotBasis CurrentBasis() const;
+    // The normal image is made, from what a snapshot would now be made from.
+    bool NormalImageCurrent() const;
 
     QImage normalImage_;
     SnapshotBasis basis_;
