@@ -6,7 +6,8 @@
 
 // Reads the system's font configuration on a thread of its own, from the program's first moment:
 // Qt reads it when it first needs a font, and reading takes longer than making the application
-// object, which it does not need. It waits for the thread when it goes.
+// object, which it does not need. Make it before anything else reads the configuration: what it
+// loads becomes the configuration every later reader finds. It waits for the thread when it goes.
 class TFontConfigLoader {
 public:
     TFontConfigLoader();

@@ -23,39 +23,65 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, std::strlen(name), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The atoms and what the window manager supports, read once per connection.
-struct Names {
+// The atoms and what the window manager supports, read once per connection. The atoms are asked
+// for all at once when watching starts, so that their answers travel while the program builds
+// its windows and the first window's request waits only for the list of what is supported.
+class Names {
+public:
     xcb_atom_t extents = XCB_ATOM_NONE;
     xcb_atom_t request = XCB_ATOM_NONE;
     bool requestSupported = false;
+
+    static void Ask(xcb_connection_t* connection) { Asked(connection); }
 
     static const Names& Of(xcb_connection_t* connection) {
         static xcb_connection_t* readFor = nullptr;
         static Names names;
         if (readFor != connection) {
             readFor = connection;
-            names = Read(connection);
+            names = Read(connection, Asked(connection));
         }
         return names;
     }
 
 private:
-    static Names Read(xcb_connection_t* connection) {
+    struct Questions {
+        xcb_intern_atom_cookie_t extents, request, supported;
+    };
+
+    // The questions for this connection, asked on the first call for it.
+    static Questions Asked(xcb_connection_t* connection) {
+        static xcb_connection_t* askedOf = nullptr;
+        static Questions questions;
+        if (askedOf != connection) {
+            askedOf = connection;
+            questions = {AskAtom(connection, "_NET_FRAME_EXTENTS"),
+                         AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
+                         AskAtom(connection, "_NET_SUPPORTED")};
+            xcb_flush(connection);
+        }
+        return questions;
+    }
+
+    static Names Read(xcb_connection_t* connection, const Questions& questions) {
         Names names;
-        names.extents = Atom(connection, "_NET_FRAME_EXTENTS");
-        names.request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        names.extents = AtomOf(connection, questions.extents);
+        names.request = AtomOf(connection, questions.request);
+        const xcb_atom_t supported = AtomOf(connection, questions.supported);
         // The window manager lists the requests it answers on the root window.
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                             0, 1024),
+            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024),
             nullptr));
         if (reply && reply->format == 32) {
             const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -147,8 +173,10 @@ QEvent::Type FrameExtentsEvent() {
 
 void WatchFrameExtents() {
     static bool watching = false;
-    if (watching || !Connection()) return;
+    xcb_connection_t* connection = Connection();
+    if (watching || !connection) return;
     watching = true;
+    Names::Ask(connection);
     // Lives as long as the application; Qt keeps no ownership of event filters.
     static FrameExtentsFilter filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
