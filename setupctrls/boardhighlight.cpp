@@ -39,19 +39,20 @@ KindLook LookOf(THighlightType type) {
 // The screen reads the fourth byte as opacity, which the ring's white core sets to 0. Only an
 // image with such bytes needs an opaque copy; the others are shown as they are.
 QImage ScreenView(const QImage& image) {
-    const auto opaque = [](const QImage& rows) {
-        for (int y = 0; y < rows.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    const auto opaque = [width, height](const QImage& rows) {
+        for (int y = 0; y < height; ++y) {
             const auto* pixel = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-            for (int x = 0; x < rows.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 if (qAlpha(pixel[x]) != 0xFF) return false;
         }
         return true;
     };
     if (opaque(image)) return image;
     QImage view = image.copy();
-    for (int y = 0; y < view.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* pixel = reinterpret_cast<QRgb*>(view.scanLine(y));
-        for (int x = 0; x < view.width(); ++x) pixel[x] |= 0xFF000000u;
+        for (int x = 0; x < width; ++x) pixel[x] |= 0xFF000000u;
     }
     return view;
 }
