@@ -108,6 +108,8 @@ struct Case {
         Fail("not FcInit()'s own", ours.scanned, theirs.scanned);
     FcConfigDestroy(current);
     FcConfigDestroy(fcInits);
+    // Exiting skips the file's destructor, which would remove it.
+    file.remove();
     // The application, whose end releases the configuration, outlives this exit: release it here,
     // so that the leak check at the exit sees only what this test may have lost.
     FcFini();
