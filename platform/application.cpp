@@ -1,13 +1,11 @@
 #include "platform/application.h"
 
 #include "platform/applicationstyle.h"
-#include "platform/geometrydump.h"
 #include "platform/messagebox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The application owns its style.
     setStyle(new TApplicationStyle);
-    InstallGeometryDump();
 }
 
 // Handlers of ours catch their own errors where Qt calls them (guarded.h); this is the last

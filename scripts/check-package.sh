@@ -69,6 +69,11 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     done
 done
 
+step "no test hook in the programs"
+for program in "$root"/usr/bin/*; do
+    ! grep -q BXO_GEOMETRY_DUMP "$program" || fail "$(basename "$program") holds the geometry dump"
+done
+
 step "RUNPATH of every ELF file"
 bash "$here/scripts/check-runpath.sh" "$root"
 

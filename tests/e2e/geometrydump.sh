@@ -2,12 +2,13 @@
 # with BXO_GEOMETRY_DUMP naming a file and is sent SIGUSR1. Source this file after xsession.sh;
 # it defines functions only. They use $app (the program's pid) and $dump (the file).
 
-# Asks the program for its windows' geometry; sets nothing, writes $dump.
+# Asks the program for its windows' geometry; sets nothing, writes $dump. The program writes the
+# file in place and ends it with the line "end".
 take_dump() {
     rm -f "$dump"
     kill -USR1 "$app"
     for _ in $(seq 50); do
-        [ -s "$dump" ] && return 0
+        [ "$(tail -n 1 "$dump" 2>/dev/null)" = end ] && return 0
         sleep 0.1
     done
     echo "the program wrote no geometry" >&2
