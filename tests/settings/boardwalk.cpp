@@ -53,9 +53,7 @@ bool InMenuBar(const QWidget* widget) {
 
 BoardWalk::BoardWalk(TMainForm& form, quint64 seed)
     : form_(form),
-      highlights_{form.PowerHighlightSel, form.USBHighlight,    form.PowerHighlightJack,
-                  form.LedHighlight,      form.InputHighlight0, form.FilterHighlight,
-                  form.InputHighlight1,   form.InputHighlight},
+      highlights_(form.BoardImage1->findChildren<TBoardHighlight*>(Qt::FindDirectChildrenOnly)),
       rng_(seed) {
     for (int i = 0; i < form.MainMenu1->Count(); ++i) {
         const TMenuItem* item = form.MainMenu1->Item(i);

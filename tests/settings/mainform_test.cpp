@@ -10,6 +10,7 @@
 
 #include "platform/windowgeometry.h"
 #include "settings/assets/highlightareas.h"
+#include "settings/boarddescription.h"
 #include "settings/template.h"
 #include "setupctrls/helpform.h"
 #include "setupctrls/popupform.h"
@@ -40,6 +41,27 @@ QStringList Captions(const TMenuItem* item) {
     QStringList captions;
     for (int i = 0; i < item->Count(); ++i) captions << item->Item(i)->Caption();
     return captions;
+}
+
+QList<TBoardHighlight*> Highlights(const TMainForm& form) {
+    return form.BoardImage1->findChildren<TBoardHighlight*>(Qt::FindDirectChildrenOnly);
+}
+
+// The titles of the highlights' groups of one kind, in the board's order: one menu entry each.
+QStringList GroupTitles(const TMainForm& form, SetupCtrls::THighlightType type) {
+    QStringList titles;
+    for (const TBoardHighlight* highlight : Highlights(form))
+        if (highlight->HighlightType() == type && !titles.contains(highlight->Title()))
+            titles << highlight->Title();
+    return titles;
+}
+
+// The names of the board description's components of one class.
+QStringList DescribedNames(const char* className) {
+    QStringList names;
+    for (const Description::Component& component : BoardDescription().components)
+        if (component.className == QLatin1String(className)) names << component.name;
+    return names;
 }
 
 TEST(MainForm, IsTheMaximisedWhiteSetupWindow) {
@@ -88,8 +110,8 @@ TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
         {form.InputHighlight, board::kLowerTerminalsArea, htOptions, "Input Header",
          form.InputPanel},
     };
-    ASSERT_EQ(board->children().size(), 8);
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(board->children().size(), qsizetype(std::size(rows)));
+    for (qsizetype i = 0; i < qsizetype(std::size(rows)); ++i) {
         const Row& row = rows[i];
         EXPECT_EQ(board->children().at(i), row.highlight) << row.title;
         EXPECT_EQ(row.highlight->geometry(), row.bounds) << row.title;
@@ -106,8 +128,8 @@ TEST(MainForm, MenuBarAfterTheFirstPaint) {
     const TMainMenu* menu = shown.form.MainMenu1;
     EXPECT_EQ(Captions(menu), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
     EXPECT_EQ(Captions(menu->Item(0)), QStringList{"&Exit"});
-    EXPECT_EQ(Captions(menu->Item(1)), (QStringList{"External Power", "Filter Jumpers"}));
-    EXPECT_EQ(Captions(menu->Item(2)), (QStringList{"&USB Connector", "LED", "Input Header"}));
+    EXPECT_EQ(Captions(menu->Item(1)), GroupTitles(shown.form, htSettings));
+    EXPECT_EQ(Captions(menu->Item(2)), GroupTitles(shown.form, htOptions));
     EXPECT_EQ(Captions(menu->Item(3)),
               (QStringList{"H&ow to use this program", "&Technical Support"}));
     EXPECT_EQ(menu->Item(2)->Item(2)->objectName(), "InputHeader1");
@@ -118,10 +140,13 @@ TEST(MainForm, MenuBarAfterTheFirstPaint) {
 TEST(MainForm, PanelsStayHiddenOnTheMainWindow) {
     Shown shown;
     TMainForm& form = shown.form;
-    for (TRadioPanel* panel :
-         {form.PowerPanel, form.USBPanel, form.LEDPanel, form.InputPanel, form.FilterPanel}) {
-        EXPECT_EQ(panel->parentWidget(), form.Client());
-        EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    const QStringList panels = DescribedNames("TRadioPanel");
+    ASSERT_FALSE(panels.isEmpty());
+    for (const QString& name : panels) {
+        auto* panel = form.findChild<TRadioPanel*>(name);
+        ASSERT_NE(panel, nullptr) << name.toStdString();
+        EXPECT_EQ(panel->parentWidget(), form.Client()) << name.toStdString();
+        EXPECT_FALSE(panel->isVisible()) << name.toStdString();
     }
     EXPECT_EQ(form.PowerPanel->geometry(), QRect(0, 552, 265, 97));
     EXPECT_EQ(form.FilterPanel->geometry(), QRect(752, 152, 201, 9));
@@ -169,17 +194,25 @@ TEST(MainForm, ExternalPowerPopupShowsThePowerPanelFromEitherHighlight) {
     EXPECT_EQ(form.PowerHighlightSel->Popup(), nullptr);
 }
 
-TEST(MainForm, InputHeaderPopupIsOneWindowForItsThreeHighlights) {
+TEST(MainForm, EachGroupHasOnePopupForAllItsMembers) {
     Shown shown;
     TMainForm& form = shown.form;
-    for (TBoardHighlight* h : {form.InputHighlight, form.InputHighlight0, form.InputHighlight1}) {
-        h->MouseEnter(0);
-        const QList<TPopupForm*> popups = form.findChildren<TPopupForm*>();
-        ASSERT_EQ(popups.size(), 1);
-        EXPECT_TRUE(popups[0]->isVisible());
-        EXPECT_EQ(popups[0]->Caption(), "Input Header");
-        popups[0]->Close();
+    QHash<QString, TPopupForm*> popupOfGroup;
+    for (TBoardHighlight* highlight : Highlights(form)) {
+        const QString group =
+            highlight->Title() + '/' + QString::number(highlight->HighlightType());
+        SCOPED_TRACE(group.toStdString());
+        highlight->MouseEnter(0);
+        QList<TPopupForm*> open;
+        for (TPopupForm* popup : form.findChildren<TPopupForm*>())
+            if (popup->isVisible()) open << popup;
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(open[0]->Caption(), highlight->DisplayTitle());
+        EXPECT_EQ(popupOfGroup.value(group, open[0]), open[0]) << "the group's one popup";
+        popupOfGroup.insert(group, open[0]);
+        open[0]->Close();
     }
+    EXPECT_EQ(form.findChildren<TPopupForm*>().size(), popupOfGroup.size());
 }
 
 TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowThem) {

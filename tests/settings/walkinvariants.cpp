@@ -134,8 +134,7 @@ QString BrokenInvariant(const TMainForm& form) {
     if (popups > groups.size())
         return QStringLiteral("%1 popup windows for %2 groups").arg(popups).arg(groups.size());
 
-    for (const TRadioPanel* panel :
-         {form.PowerPanel, form.USBPanel, form.LEDPanel, form.InputPanel, form.FilterPanel})
+    for (const TRadioPanel* panel : form.findChildren<TRadioPanel*>())
         if (panel->parentWidget() == form.Client() && panel->isVisible())
             return panel->objectName() + QStringLiteral(" shows on the main window");
 
