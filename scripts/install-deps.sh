@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config clang clang-format
+    cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format
     qt6-base-dev libjpeg-dev libxcb1-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core wmctrl

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in the normal build and in a
-# build with AddressSanitizer + UndefinedBehaviorSanitizer; between them, the clang build and the
-# formatting check. Any failure, finding or warning fails the run.
+# Installs what is missing, then builds and runs every test twice: with gcc in build/, and with
+# clang in build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat
+# every warning as an error, so the second is also the clang build. Then the formatting and the
+# Debian package are checked. Any failure, finding or warning fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
@@ -21,8 +22,11 @@ run_suite() {
     ctest --test-dir "$here/$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 }
 
+SECONDS=0
 run_suite build
-bash "$here/scripts/check-clang.sh"
-run_suite build-asan -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+bash "$here/scripts/check-format.sh"
+run_suite build-asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DBXO_SANITIZE=ON -DBXO_BENCHMARKS=OFF
 bash "$here/scripts/check-package.sh" build-package
-echo "All tests passed in both builds; RUNPATHs, clang, formatting and the package checked."
+echo "All tests passed with gcc and with clang under the sanitizers; RUNPATHs, formatting and" \
+    "the package checked, in $((SECONDS / 60)) min $((SECONDS % 60)) s."
