@@ -10,8 +10,9 @@
 #         --changing: they change every second (so the label repaints once a second);
 #         --no-board: no simulated board (the library answers "no device" at every tick).
 # Builds the folder first when it has no pollix. Also prints pollix's wake-ups and read calls per
-# second (evidence that it polled: ten wake-ups a second; the stand-in reads the simulation file
-# only when it may have changed).
+# second (evidence that it polled: ten wake-ups a second; with a simulated board, the stand-in
+# reads the simulation file at each of them). pollix's figure includes those reads: the
+# simulation's cost, not the program's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}

@@ -16,18 +16,12 @@
  * On any non-zero status the input word is left as it was.
  *
  * The simulated board: when the environment variable BXUSB_SIMULATION names a regular file (or a
- * link to one), every call answers what that file says then; anything else there (a FIFO, a
- * directory, a device, a socket) is answered with status 3 at once, never waited on. A call
- * reads the file again unless it is the file of the last read, with the same size and times,
- * and those times were older then than the filesystem's clock step (0.1 s, or 2 s for times in
- * whole seconds), on a local filesystem: every write, truncation or replacement is seen at the
- * next call, and a steady board costs one stat a call, or less: while such a file has an
- * absolute path of real folders, the library watches it and them (inotify), and a call that
- * finds no event takes no stat. (A writer through a shared memory mapping is seen once the
- * system stamps the file's times.) The file holds lines "key = number", each ended by a line
- * break, the last one too: a file whose last line has no line break is taken as caught between
- * two writes and answered with status 3. Blank lines and lines starting with '#' are ignored; at
- * most 4096 bytes.
+ * link to one), every call reads that file afresh and answers what it says then, however it was
+ * changed; anything else there (a FIFO, a directory, a device, a socket) is answered with status 3
+ * at once, never waited on. The file holds lines "key = number", each ended by a line break, the
+ * last one too: a file whose last line has no line break is taken as caught between two writes
+ * and answered with status 3. Blank lines and lines starting with '#' are ignored; at most 4096
+ * bytes (a longer file is malformed).
  *   inputs = N   required; the sixteen inputs, bit n = input n (0 ... 65535)
  *   status = N   optional, default 0; a non-zero N is answered instead of reading the inputs
  *                (0 ... 4294967295)

@@ -1,17 +1,22 @@
 // The stand-in USB device library: no board without a simulation file; the simulated board's
-// inputs and status as the file says at every call; bad files give an error status.
+// inputs and status as the file says at every call, however it was changed; bad files give an
+// error status.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -137,6 +142,17 @@ TEST_F(BXUSBStandIn, OnlyARegularFileIsReadAnythingElseIsAnsweredAtOnce) {
     Simulate("inputs=0x00FF\n");
     const QByteArray fifo = QFile::encodeName(dir_.filePath("fifo"));
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    // A FIFO holding a whole board, its writer gone (so a read would end at once), is no board
+    // file either. Its reader keeps the board in it.
+    const QByteArray fifoWithABoard = QFile::encodeName(dir_.filePath("fifo-with-a-board"));
+    ASSERT_EQ(mkfifo(fifoWithABoard.constData(), 0600), 0);
+    const int fifoReader = open(fifoWithABoard.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fifoReader, 0);
+    const int fifoWriter = open(fifoWithABoard.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fifoWriter, 0);
+    const char board[] = "inputs=0x00FF\n";
+    ASSERT_EQ(write(fifoWriter, board, sizeof board - 1), ssize_t(sizeof board - 1));
+    close(fifoWriter);
     const QByteArray socketPath = QFile::encodeName(dir_.filePath("socket"));
     const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -157,6 +173,7 @@ TEST_F(BXUSBStandIn, OnlyARegularFileIsReadAnythingElseIsAnsweredAtOnce) {
         {QFile::encodeName(dir_.filePath("link-to-file")), 0},
         {fifo, BXUSB_ERROR_SIMULATION},
         {QFile::encodeName(dir_.filePath("link-to-fifo")), BXUSB_ERROR_SIMULATION},
+        {fifoWithABoard, BXUSB_ERROR_SIMULATION},
         {QFile::encodeName(dir_.path()), BXUSB_ERROR_SIMULATION},
         {"/dev/null", BXUSB_ERROR_SIMULATION},
         {"/dev/zero", BXUSB_ERROR_SIMULATION},
@@ -172,123 +189,218 @@ TEST_F(BXUSBStandIn, OnlyARegularFileIsReadAnythingElseIsAnsweredAtOnce) {
         EXPECT_EQ(word_, c.status == 0 ? 0x00FF : kUntouched);
     }
     std::signal(SIGALRM, SIG_DFL);
+    close(fifoReader);
     close(listening);
 }
 
-TEST_F(BXUSBStandIn, EveryWriteIsSeenAtTheNextCall) {
-    Simulate("inputs=1\n");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 1);
-    Simulate("inputs=0x8000\n");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0x8000);
-    Simulate("inputs=0\nstatus=2\n");
-    EXPECT_EQ(Read(), 2u);
-    // Rewrites in place of the same size, quicker than any filesystem's clock step.
-    for (const char* value : {"0x0001", "0x0002", "0x0003"}) {
-        Simulate(QByteArray("inputs=") + value + '\n');
-        EXPECT_EQ(Read(), 0u);
-        EXPECT_EQ(word_, QByteArray(value).toUShort(nullptr, 16));
+// Every way of changing a board file's bytes is seen by the very next call.
+
+// The first and the second reading, of the same size, so that a write in place covers all.
+constexpr char kFirstBoard[] = "inputs=0x1111\n";
+constexpr char kSecondBoard[] = "inputs=0x2222\n";
+constexpr std::size_t kBoardSize = sizeof kFirstBoard - 1;
+static_assert(sizeof kSecondBoard == sizeof kFirstBoard);
+
+struct Reading {
+    std::uint32_t status;
+    std::uint16_t word;
+    bool operator==(const Reading& other) const {
+        return status == other.status && word == other.word;
     }
+};
+std::ostream& operator<<(std::ostream& out, const Reading& reading) {
+    return out << "status " << reading.status << ", inputs 0x" << std::hex << reading.word
+               << std::dec;
 }
 
-// The number of bytes this process has read from files.
-qint64 BytesRead() {
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
-    return -1;
+Reading ReadBoard() {
+    std::uint16_t word = kUntouched;
+    const std::uint32_t status = DIO_ReadAll(-3, &word);
+    return {status, word};
 }
 
-// A file whose times are older than a filesystem's clock step is answered from its last read
-// while it stays the same file, unchanged; any change is seen at the next call all the same.
-TEST_F(BXUSBStandIn, ASettledFileIsNotReadAgainYetEveryChangeIsSeen) {
-    const auto write = [&](const QString& name, const QByteArray& contents) {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(contents), contents.size());
-    };
-    const auto use = [&](const QString& name) {
-        setenv(BXUSB_SIMULATION_VARIABLE, QFile::encodeName(dir_.filePath(name)).constData(), 1);
-    };
-    const auto path = [&](const QString& name) { return QFile::encodeName(dir_.filePath(name)); };
-    // Long enough for a read of one to stand out among the bytes of the counter's own reads.
-    const auto board = [](const char* digit) {
-        return "#" + QByteArray(2000, '-') + "\ninputs=0x000" + digit + '\n';
-    };
-    for (const char* name : {"a", "b", "c", "d", "e", "f"}) write(name, board(name));
-    ASSERT_EQ(symlink(path("b").constData(), path("link").constData()), 0);
-    ASSERT_EQ(mkfifo(path("fifo").constData(), 0600), 0);
-    usleep(2300 * 1000);  // older than the clock step of any filesystem, 2 s
+// The board file (board/board.txt in a folder of its own), a link to it, and spare names.
+struct BoardPaths {
+    std::string folder, file, fresh, link, freshLink, other;
+};
 
-    const qint64 first = BytesRead();
-    const qint64 sampling = BytesRead() - first;  // the bytes of one sampling
-    use("a");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xA);
-    qint64 before = BytesRead();
-    for (int call = 0; call < 5; ++call) {
-        EXPECT_EQ(Read(), 0u);
-        EXPECT_EQ(word_, 0xA);
+// The changes use system calls only, as one runs in a forked child. Each gives 0, or the errno
+// of the call that failed.
+int ErrorUnless(bool done) {
+    return done ? 0 : errno;
+}
+
+int WriteFile(const std::string& path, const char* text) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return errno;
+    const int error =
+        ErrorUnless(write(file, text, std::strlen(text)) == ssize_t(std::strlen(text)));
+    close(file);
+    return error;
+}
+
+// The same size and the modification time put back: the times tell nothing.
+int RewriteInPlaceKeepingTheTimes(const BoardPaths& paths) {
+    const int file = open(paths.file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    struct stat before;
+    int error = ErrorUnless(fstat(file, &before) == 0 &&
+                            write(file, kSecondBoard, kBoardSize) == ssize_t(kBoardSize));
+    if (!error) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        error = ErrorUnless(futimens(file, times) == 0);
     }
-    EXPECT_LT(BytesRead() - before - sampling, 1000) << "a settled file read again";
+    close(file);
+    return error;
+}
 
-    // Rewritten in place at the same size.
-    write("a", board("f"));
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xF);
-    // Replaced by another settled file of the same size.
-    use("c");
-    EXPECT_EQ(Read(), 0u);
-    ASSERT_EQ(rename(path("d").constData(), path("c").constData()), 0);
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xD);
-    // A link pointed at another settled file of the same size.
-    use("link");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xB);
-    ASSERT_EQ(symlink(path("e").constData(), path("link.new").constData()), 0);
-    ASSERT_EQ(rename(path("link.new").constData(), path("link").constData()), 0);
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xE);
-    // Changed by a forked child that calls the library too: the parent still sees the change.
-    use("b");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xB);
+int RenameANewFileOverIt(const BoardPaths& paths) {
+    const int error = WriteFile(paths.fresh, kSecondBoard);
+    return error ? error : ErrorUnless(rename(paths.fresh.c_str(), paths.file.c_str()) == 0);
+}
+
+int TruncateThenWrite(const BoardPaths& paths) {
+    const int file = open(paths.file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const int error = ErrorUnless(ftruncate(file, 0) == 0 &&
+                                  write(file, kSecondBoard, kBoardSize) == ssize_t(kBoardSize));
+    close(file);
+    return error;
+}
+
+// Writes through a shared mapping send no file event.
+int WriteThroughASharedMapping(const BoardPaths& paths) {
+    const int file = open(paths.file.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return errno;
+    void* mapped = mmap(nullptr, kBoardSize, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    int error = ErrorUnless(mapped != MAP_FAILED);
+    if (!error) {
+        std::memcpy(mapped, kSecondBoard, kBoardSize);
+        error = ErrorUnless(msync(mapped, kBoardSize, MS_SYNC) == 0);
+        munmap(mapped, kBoardSize);
+    }
+    close(file);
+    return error;
+}
+
+// Only the digits, at their place in the existing file.
+int PwriteTheDigits(const BoardPaths& paths) {
+    const int file = open(paths.file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const off_t digits = off_t(std::strlen("inputs=0x"));
+    const std::size_t length = kBoardSize - std::size_t(digits) - 1;
+    const int error =
+        ErrorUnless(pwrite(file, kSecondBoard + digits, length, digits) == ssize_t(length));
+    close(file);
+    return error;
+}
+
+int SwitchTheLinksTarget(const BoardPaths& paths) {
+    const int error = WriteFile(paths.other, kSecondBoard);
+    return error ? error
+                 : ErrorUnless(symlink(paths.other.c_str(), paths.freshLink.c_str()) == 0 &&
+                               rename(paths.freshLink.c_str(), paths.link.c_str()) == 0);
+}
+
+// A tmpfs over the board's folder, holding the new file, in a mount namespace of this process's
+// own whose mounts stay private: nothing shows outside it.
+int MountOverTheFolder(const BoardPaths& paths) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", paths.folder.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        return errno;
+    return WriteFile(paths.file, kSecondBoard);
+}
+
+struct Change {
+    const char* name;
+    int (*apply)(const BoardPaths&);
+    bool throughLink;        // the simulation file is named by the link
+    bool ownMountNamespace;  // needs root; done in a forked child
+};
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+// The calls before and after a change, and the change's errno.
+struct Seen {
+    Reading before;
+    int error;
+    Reading after;
+};
+
+Seen SeeChange(const Change& change, const BoardPaths& paths) {
+    Seen seen{ReadBoard(), change.apply(paths), {}};
+    if (seen.error == 0) seen.after = ReadBoard();
+    return seen;
+}
+
+// SeeChange in a forked child, which hands back what it saw through a pipe and ends with _exit.
+void SeeChangeInAChild(const Change& change, const BoardPaths& paths, Seen* seen) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
+    ASSERT_GE(child, 0);
     if (child == 0) {
-        const QByteArray changed = board("c");
-        const int file = open(path("b").constData(), O_WRONLY | O_TRUNC);
-        const bool written =
-            ::write(file, changed.constData(), std::size_t(changed.size())) == changed.size();
-        std::uint16_t word = 0;
-        _exit(written && DIO_ReadAll(-3, &word) == 0 && word == 0xC ? 0 : 1);
+        const Seen childSaw = SeeChange(change, paths);
+        _exit(write(pipeEnds[1], &childSaw, sizeof childSaw) == ssize_t(sizeof childSaw) ? 0 : 1);
     }
+    close(pipeEnds[1]);
+    const ssize_t got = read(pipeEnds[0], seen, sizeof *seen);
+    close(pipeEnds[0]);
     int childStatus = -1;
     ASSERT_EQ(waitpid(child, &childStatus, 0), child);
-    EXPECT_EQ(childStatus, 0);
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xC);
-    // Replaced by a FIFO, then removed: answered at once with status 3.
-    use("f");
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_EQ(word_, 0xF);
-    ASSERT_EQ(rename(path("fifo").constData(), path("f").constData()), 0);
-    std::signal(SIGALRM, Watchdog);
-    alarm(1);
-    EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-    ASSERT_EQ(unlink(path("f").constData()), 0);
-    EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
-
-    // A file written just now is read at every call.
-    use("a");
-    before = BytesRead();
-    EXPECT_EQ(Read(), 0u);
-    EXPECT_GT(BytesRead() - before - sampling, 2000) << "the counter misses the library's reads";
+    ASSERT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0) << childStatus;
+    ASSERT_EQ(got, ssize_t(sizeof *seen));
 }
+
+class BoardFileChange : public testing::TestWithParam<Change> {
+protected:
+    void TearDown() override { unsetenv(BXUSB_SIMULATION_VARIABLE); }
+};
+
+TEST_P(BoardFileChange, IsSeenAtTheNextCall) {
+    const Change& change = GetParam();
+    if (change.ownMountNamespace && geteuid() != 0)
+        GTEST_SKIP() << "mounting over the board's folder needs root";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = QFile::encodeName(dir.path()).toStdString();
+    const BoardPaths paths{root + "/board", root + "/board/board.txt", root + "/board/board.new",
+                           root + "/link",  root + "/link.new",        root + "/other.txt"};
+    ASSERT_EQ(mkdir(paths.folder.c_str(), 0755), 0);
+    ASSERT_EQ(WriteFile(paths.file, kFirstBoard), 0);
+    ASSERT_EQ(symlink(paths.file.c_str(), paths.link.c_str()), 0);
+    // A board file has usually stood a while before it changes, its times then older than the
+    // filesystem's clock step: the change must be seen all the same.
+    usleep(200 * 1000);
+    setenv(BXUSB_SIMULATION_VARIABLE, (change.throughLink ? paths.link : paths.file).c_str(), 1);
+
+    Seen seen{};
+    if (change.ownMountNamespace)
+        ASSERT_NO_FATAL_FAILURE(SeeChangeInAChild(change, paths, &seen));
+    else
+        seen = SeeChange(change, paths);
+    EXPECT_EQ(seen.before, (Reading{BXUSB_SUCCESS, 0x1111}));
+    if (change.ownMountNamespace && seen.error == EPERM)
+        GTEST_SKIP() << "no permission to mount here: " << std::strerror(seen.error);
+    ASSERT_EQ(seen.error, 0) << std::strerror(seen.error);
+    EXPECT_EQ(seen.after, (Reading{BXUSB_SUCCESS, 0x2222}));
+}
+
+const Change kChanges[] = {
+    {"RewriteInPlaceKeepingTheTimes", RewriteInPlaceKeepingTheTimes, false, false},
+    {"RenameANewFileOverIt", RenameANewFileOverIt, false, false},
+    {"TruncateThenWrite", TruncateThenWrite, false, false},
+    {"WriteThroughASharedMapping", WriteThroughASharedMapping, false, false},
+    {"PwriteTheDigits", PwriteTheDigits, false, false},
+    {"SwitchTheLinksTarget", SwitchTheLinksTarget, true, false},
+    {"MountOverTheFolder", MountOverTheFolder, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(EveryWay, BoardFileChange, testing::ValuesIn(kChanges),
+                         [](const testing::TestParamInfo<Change>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(BXUSBStandIn, SelectorsAndArguments) {
     Simulate("inputs=5\n");
