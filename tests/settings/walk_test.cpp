@@ -2,7 +2,7 @@
 // rules between highlights, popups, menu entries and power controls.
 //
 // BXO_WALK_SEED and BXO_WALK_STEPS choose another walk or a longer one, e.g.
-//   BXO_WALK_SEED=7 BXO_WALK_STEPS=200000 build/bin/settings_walk_test
+//   BXO_WALK_SEED=7 BXO_WALK_STEPS=200000 build/bin/settings_tests --gtest_filter=MainWindowWalk.*
 // A failure names its seed and step and lists the steps that led to it; the same seed and step
 // count walk the same way again.
 #include <gtest/gtest.h>
