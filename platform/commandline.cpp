@@ -93,7 +93,17 @@ QString TCommandLine::HelpText() const {
                "Usage: %1 [options]\n%2\n"
                "Qt's own options, such as -platform, -style and -display, "
                "are accepted too.\n")
-        .arg(QString::fromLatin1(program_.Command), options);
+               .arg(QString::fromLatin1(program_.Command), options) +
+           (helpNotes_.isEmpty() ? QString() : QLatin1Char('\n') + helpNotes_);
+}
+
+int TCommandLine::UsageError(const QString& message) const {
+    const QByteArray text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                                .arg(QString::fromLatin1(program_.Command), message)
+                                .toLocal8Bit();
+    std::fputs(text.constData(), stderr);
+    std::fflush(stderr);
+    return 2;
 }
 
 std::optional<int> TCommandLine::Read(int argc, char** argv) const {
@@ -101,21 +111,13 @@ std::optional<int> TCommandLine::Read(int argc, char** argv) const {
     AddOptions(parser, options_);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const QString command = QString::fromLatin1(program_.Command);
 
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
-    if (!error.isEmpty()) {
-        const QByteArray message = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                       .arg(command, error)
-                                       .toLocal8Bit();
-        std::fputs(message.constData(), stderr);
-        std::fflush(stderr);
-        return 2;
-    }
+    if (!error.isEmpty()) return UsageError(error);
     for (const TCommandLineOption& option : options_) {
         const QString name = option.Names.value(0);
         if (!parser.isSet(name) || !option.Handler) continue;

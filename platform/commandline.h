@@ -38,6 +38,8 @@ public:
     void AddOption(TCommandLineOption option);
     // -h, --help and -v, --version, added as any other option.
     void AddHelpAndVersion();
+    // Text that --help shows after the options, such as examples.
+    void SetHelpNotes(const QString& notes) { helpNotes_ = notes; }
 
     // The exit status when the program has answered and must end (that of the first option
     // given whose handler ends it, 2 after a wrong argument), or nothing when it goes on to open
@@ -47,9 +49,14 @@ public:
     // What --help prints.
     QString HelpText() const;
 
+    // Says on standard error what is wrong with the command line, and how to get help; answers
+    // the exit status 2.
+    int UsageError(const QString& message) const;
+
 private:
     TProgramInfo program_;
     std::vector<TCommandLineOption> options_;
+    QString helpNotes_;
 };
 
 // Writes text to standard output and flushes it; on failure (a full disk, a closed pipe) says

@@ -8,7 +8,6 @@
 using namespace Controls;
 
 namespace {
-constexpr std::int32_t kAnyDevice = -3;  // leaves the choice of the board to the library
 // The window reads the inputs ten times a second.
 constexpr int kPollIntervalMs = 100;
 
@@ -23,17 +22,7 @@ TLabel* CreateLabel(TForm* form, const char* name) {
 }
 }  // namespace
 
-QString FormatBits(std::uint32_t value, std::uint32_t minimum) {
-    std::uint32_t count = 0;
-    for (std::uint32_t rest = value; rest != 0 || count == 0; rest >>= 1) ++count;
-    if (count < minimum) count = minimum;
-    QString digits(count, QLatin1Char('0'));
-    for (std::uint32_t i = count; i-- > 0 && value != 0; value >>= 1)
-        if (value & 1u) digits[i] = QLatin1Char('1');
-    return digits;
-}
-
-TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), readAll_(std::move(readAll)) {
+TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), monitor_(std::move(readAll)) {
     setObjectName(QStringLiteral("Form1"));
     // Outer geometry, frame included; the form applies it again once the frame is known.
     SetLeft(194);
@@ -62,14 +51,9 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), readAll_(s
 }
 
 void TForm1::PollTimeTimer(QObject* /*Sender*/) {
-    std::uint16_t inputs = 0;
-    const std::uint32_t status = readAll_(kAnyDevice, &inputs);
-    // The caption this reading gives is the one shown already: nothing to replace.
-    if (shown_ && shown_->status == status && (status != 0 || shown_->inputs == inputs)) return;
-    shown_ = Reading{status, inputs};
-    if (status != 0)
-        MainLabel->SetCaption(QStringLiteral("Error ") + QString::number(status) +
-                              QStringLiteral(" from DIO_ReadAll."));
-    else
-        MainLabel->SetCaption(QStringLiteral("input 15 on left\r\n") + FormatBits(inputs, 16));
+    // A reading like the last one gives the caption shown already: nothing to replace.
+    const auto change = monitor_.Poll();
+    if (!change) return;
+    MainLabel->SetCaption(ReadingLines(change->Reading).join(QStringLiteral("\r\n")));
+    if (onInputChange_) onInputChange_(*change);
 }

@@ -10,7 +10,9 @@
 #   changes the leftmost digit, input 0 the rightmost; the same inputs give the same picture;
 # - a status from the library shows, and with no board at all it shows the same picture as for
 #   the stand-in's "no device" status 2;
-# - closing the window ends the program cleanly (exit 0, so no sanitizer finding).
+# - closing the window ends the program cleanly (exit 0, so no sanitizer finding);
+# - with --log, a line that cannot be written shows in the window's caption and on standard
+#   error, and closing the window then ends with exit 1.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 artifacts=$2
@@ -180,6 +182,35 @@ set_board "inputs = 0"
 wait_same "$id" "$work/off.png"
 close_window "$id"
 wait_for_no_window '^Pollix$'
+
+echo "--log: a line that cannot be written shows in the caption, and the exit status is 1"
+# The log may not grow beyond 1 KiB; with SIGXFSZ ignored the write that reaches the limit
+# falls short, and the next ones fail.
+(
+    trap '' XFSZ
+    ulimit -f 1
+    exec env BXUSB_SIMULATION="$board" "$bin/pollix" --log "$work/window.csv" --interval 10
+) 2>"$work/window.err" &
+app=$!
+id=$(wait_for_window '^Pollix$')
+failed=""
+for flip in $(seq 400); do
+    set_board "inputs = $((flip % 2))"
+    failed=$(xdotool search --onlyvisible --name '^Pollix: log not written \(.+\)$' 2>/dev/null |
+        head -n 1) || true
+    [ -n "$failed" ] && break
+    sleep 0.05
+done
+[ -n "$failed" ] || fail "no caption for the failed log; stderr: $(cat "$work/window.err")"
+echo "  caption: $(xdotool getwindowname "$failed")"
+grep -q "^usbtr16-pollix: cannot write the log '$work/window.csv': " "$work/window.err" ||
+    fail "nothing said on standard error: $(cat "$work/window.err")"
+rc=0
+xdotool windowactivate --sync "$failed" key alt+F4
+wait "$app" || rc=$?
+app=""
+[ "$rc" -eq 1 ] || fail "pollix ended with exit status $rc after the failed log, not 1"
+wait_for_no_window '^Pollix'
 
 echo "no board: the stand-in's 'no device' status 2"
 "$bin/pollix" &

@@ -1,0 +1,75 @@
+#include "pollix/inputmonitor.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+namespace {
+constexpr std::int32_t kAnyDevice = -3;  // leaves the choice of the board to the library
+
+QString InputDigits(const TInputReading& reading) {
+    return FormatBits(reading.Inputs, 16);
+}
+
+QString ErrorText(const TInputReading& reading) {
+    return QCoreApplication::translate("Pollix", "Error %1 from DIO_ReadAll.")
+        .arg(QString::number(reading.Status));
+}
+}  // namespace
+
+QString FormatBits(std::uint32_t value, std::uint32_t minimum) {
+    std::uint32_t count = 0;
+    for (std::uint32_t rest = value; rest != 0 || count == 0; rest >>= 1) ++count;
+    if (count < minimum) count = minimum;
+    QString digits(count, QLatin1Char('0'));
+    for (std::uint32_t i = count; i-- > 0 && value != 0; value >>= 1)
+        if (value & 1u) digits[i] = QLatin1Char('1');
+    return digits;
+}
+
+TInputMonitor::TInputMonitor(TDIOReadAll readAll, TClock clock)
+    : readAll_(std::move(readAll)), clock_(std::move(clock)) {}
+
+std::optional<TInputChange> TInputMonitor::Poll() {
+    std::uint16_t inputs = 0;
+    const std::uint32_t status = readAll_(kAnyDevice, &inputs);
+    const TInputReading reading{status, status == 0 ? inputs : std::uint16_t(0)};
+    if (last_ && *last_ == reading) return std::nullopt;
+    last_ = reading;
+    return TInputChange{clock_(), reading};
+}
+
+QStringList ReadingLines(const TInputReading& reading) {
+    if (reading.Status != 0) return {ErrorText(reading)};
+    return {QCoreApplication::translate("Pollix", "input 15 on left"), InputDigits(reading)};
+}
+
+QString FormatTimestamp(const QDateTime& time) {
+    const int offset = time.offsetFromUtc() / 60;  // minutes; ISO 8601 has no seconds there
+    const int minutes = std::abs(offset);
+    return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+           QLatin1Char(offset < 0 ? '-' : '+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ConsoleLine(const TInputChange& change) {
+    const TInputReading& reading = change.Reading;
+    return FormatTimestamp(change.Time) + QLatin1Char(' ') +
+           (reading.Status != 0 ? ErrorText(reading) : InputDigits(reading)) + QLatin1Char('\n');
+}
+
+QByteArray CsvHeader() {
+    return QByteArrayLiteral("time,inputs,hex,status\n");
+}
+
+QByteArray CsvLine(const TInputChange& change) {
+    const TInputReading& reading = change.Reading;
+    QByteArray line = FormatTimestamp(change.Time).toLatin1() + ',';
+    if (reading.Status == 0)
+        line += InputDigits(reading).toLatin1() + ",0x" +
+                QByteArray::number(reading.Inputs, 16).toUpper().rightJustified(4, '0');
+    else
+        line += ',';
+    return line + ',' + QByteArray::number(reading.Status) + '\n';
+}
