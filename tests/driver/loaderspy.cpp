@@ -13,8 +13,17 @@ void* __wrap_dlopen(const char* file, int mode) {
     return __real_dlopen(file, mode);
 }
 
-void* __wrap_dlsym(void* handle, const char* name) {
+static void RecordLookup(const char* name) {
     RecordedLoaderCalls().lookups.emplace_back(name);
+}
+
+// A sanitizer runtime linked into the program finds the functions it intercepts through this
+// wrapper too, in the pseudo-handles RTLD_DEFAULT and RTLD_NEXT, while it starts and before
+// instrumented code may run: those lookups pass straight through, uninstrumented. The binding
+// looks up only in the library it opened.
+__attribute__((no_sanitize("address", "undefined"))) void* __wrap_dlsym(void* handle,
+                                                                        const char* name) {
+    if (handle != RTLD_DEFAULT && handle != RTLD_NEXT) RecordLookup(name);
     return __real_dlsym(handle, name);
 }
 }
