@@ -75,7 +75,26 @@ void TForm::PlaceBy(std::function<QPoint(const QSize&)> rule) {
     placement_ = std::move(rule);
     placeCorrections_ = 0;
     placeHeld_ = false;
+    placeHeldWhileHidden_ = false;
     ApplyPlace();
+}
+
+void TForm::HoldPlaceWhileHidden() {
+    if (windowState() != Qt::WindowNoState) return;
+    // A place still being reached is the one the window keeps; otherwise, once the window
+    // manager has put the window on the screen, where it is. A window hidden before that is
+    // placed by the manager again.
+    QPoint place;
+    if (placement_)
+        place = placement_(OuterSize(this));
+    else if (frame_->Settled())
+        place = QPoint(Left(), Top());
+    else
+        return;
+    placement_ = [place](const QSize&) { return place; };
+    placeCorrections_ = 0;
+    placeHeld_ = false;
+    placeHeldWhileHidden_ = true;
 }
 
 void TForm::ApplyPlace() {
@@ -221,7 +240,22 @@ bool TForm::event(QEvent* event) {
             KeepPlace();
             break;
         case QEvent::Show:
+            // Back at its place before the window manager maps it, wherever it moved the window
+            // while it was hidden.
+            if (placeHeldWhileHidden_ && windowState() == Qt::WindowNoState) ApplyPlace();
+            placeHeldWhileHidden_ = false;
+            KeepPlace();
+            break;
+        case QEvent::Hide:
+            if (!event->spontaneous()) HoldPlaceWhileHidden();
+            break;
         case QEvent::Move:
+            // Moved by the program while hidden, the window is shown where the program put it;
+            // the window manager's moves of a hidden window come as its own events.
+            if (placeHeldWhileHidden_ && !isVisible() && !event->spontaneous()) {
+                placeHeldWhileHidden_ = false;
+                placement_ = nullptr;
+            }
             KeepPlace();
             break;
         case QEvent::WindowActivate:

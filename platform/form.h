@@ -128,6 +128,8 @@ private:
     void FollowFrame();
     // Moves a window that the window manager placed elsewhere back to the place asked for.
     void KeepPlace();
+    // The program hid the window: it is shown again where it was.
+    void HoldPlaceWhileHidden();
     // Asks again for the size derived for a frame told once the window was on the screen when
     // the window manager then tells the size the window had before.
     void KeepSize();
@@ -161,6 +163,9 @@ private:
     // The window manager has put the window at its place as counted with a frame told while
     // the window was maximised; the next frame told places it again.
     bool placeHeld_ = false;
+    // Hidden by the program, the window goes back to its place as it is shown again: a window
+    // manager may move a window it lets go by its frame.
+    bool placeHeldWhileHidden_ = false;
 };
 
 // The size a control is centred against: for a control on a form's client area, the form's

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,18 @@ std::optional<QMargins> ReadFrameExtents(QWindow* window) {
     // Left, right, top, bottom.
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+std::optional<QPoint> ReadScreenPosition(const QWindow* window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->handle()) return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0), nullptr));
+    if (!reply) return std::nullopt;
+    const qreal ratio = window->devicePixelRatio();
+    return QPoint(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
 }
 
 QEvent::Type FrameExtentsEvent() {

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <optional>
 
+class QPoint;
 class QSize;
 class QWindow;
 
@@ -25,6 +26,11 @@ bool RequestSize(QWindow* window, const QSize& size);
 
 // The frame the window manager has set on the window (_NET_FRAME_EXTENTS), if it has.
 std::optional<QMargins> ReadFrameExtents(QWindow* window);
+
+// Where the window's top-left corner is on the screen as the X server has it (device-independent
+// pixels), if there is an X11 display. Qt keeps the place the window manager last told, which
+// some tell wrongly for a window in their frame (icewm: 19 pixels low).
+std::optional<QPoint> ReadScreenPosition(const QWindow* window);
 
 // Sent to a window whenever its window manager sets or changes its _NET_FRAME_EXTENTS; sent from
 // the event loop as the property notification is read, before the events that follow it.

@@ -51,7 +51,12 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
                 WatchNativeWindow();
                 break;
             case QEvent::Show:
+                // Shown again, the window is on the screen once the manager has framed it anew.
+                if (withdrawn_) settled_ = false;
                 Update(true);
+                break;
+            case QEvent::Hide:
+                withdrawn_ = true;
                 break;
             case QEvent::WindowStateChange:
                 Update(false);
@@ -59,8 +64,11 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
             default:
                 break;
         }
-    } else if (event->type() == FrameExtentsEvent() ||
-               (event->type() == QEvent::Expose && !settled_)) {
+    } else if (event->type() == QEvent::Expose && (withdrawn_ || !settled_)) {
+        // The window manager has framed the window again by the time it exposes it.
+        if (static_cast<QWindow*>(watched)->isExposed()) withdrawn_ = false;
+        Update(true);
+    } else if (event->type() == FrameExtentsEvent()) {
         Update(true);
     } else if (!HasX11Display() &&
                (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
@@ -71,7 +79,7 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void TWindowFrame::Update(bool fresh) {
     QWindow* native = window_->windowHandle();
-    if (!native || !native->handle()) return;
+    if (!native || !native->handle() || withdrawn_) return;
     const bool shown = native->isExposed();
     if (HasX11Display()) {
         if (const std::optional<QMargins> set = ReadFrameExtents(native))
@@ -107,6 +115,14 @@ QMargins FrameMargins(const QWidget* window) {
 
 QSize OuterSize(const QWidget* window) {
     return window->size().grownBy(FrameMargins(window));
+}
+
+QRect OuterRectOnScreen(const QWidget* window) {
+    QPoint place = window->geometry().topLeft();
+    if (const QWindow* native = window->windowHandle())
+        if (const std::optional<QPoint> read = ReadScreenPosition(native)) place = *read;
+    const QMargins frame = FrameMargins(window);
+    return QRect(place - QPoint(frame.left(), frame.top()), OuterSize(window));
 }
 
 QSize ClientSizeForOuter(const QWidget* window, const QSize& outer) {

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -25,8 +26,9 @@ public:
     // Whether it told it while the window was neither maximised nor full screen: the frame the
     // window has in the normal state.
     bool KnownForNormalState() const { return told_ && toldInNormalState_; }
-    // Whether the frame was told once the window was on the screen: an answer given before
-    // (to the request) may be for another kind of window than the one the manager then frames.
+    // Whether the frame was told once the window was on the screen, since it was last shown:
+    // an answer given before (to the request) may be for another kind of window than the one
+    // the manager then frames.
     bool Settled() const { return told_ && settled_; }
 
 signals:
@@ -47,11 +49,18 @@ private:
     std::optional<QMargins> told_;
     bool toldInNormalState_ = false;
     bool settled_ = false;
+    // Hidden after it was shown, until it is on the screen again: what the window manager says
+    // of the frame of a window it has let go (no frame, or none at all) is not the frame the
+    // window has again when it is shown.
+    bool withdrawn_ = false;
     bool watchingNative_ = false;
 };
 
 // The window's frame: its TWindowFrame's, or as Qt reports it for a window without one.
 QMargins FrameMargins(const QWidget* window);
 QSize OuterSize(const QWidget* window);
+// The window with its frame where it is on the screen now, for telling whether the pointer is on
+// it: on X11 as the X server has the window's place.
+QRect OuterRectOnScreen(const QWidget* window);
 // The size of the window itself (menu bar and client area) that gives it this outer size.
 QSize ClientSizeForOuter(const QWidget* window, const QSize& outer);

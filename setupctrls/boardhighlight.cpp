@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/snapshot.h"
 #include "platform/startuptrace.h"
+#include "platform/windowgeometry.h"
 #include "setupctrls/accessibility.h"
 #include "setupctrls/boardimage.h"
 #include "setupctrls/popupform.h"
@@ -114,7 +115,7 @@ void TBoardHighlight::MouseEnter(int p) {
 void TBoardHighlight::MouseLeave(int p) {
     if (!lit_) return;
     if (popup_ && !pinned_) {
-        if (popup_->frameGeometry().contains(PointerScreenPos())) {
+        if (OuterRectOnScreen(popup_).contains(PointerScreenPos())) {
             // The pointer went from the circle into the popup: keep it until it leaves that.
             popup_->CloseOnLeave = true;
             PinPopup();

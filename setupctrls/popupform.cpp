@@ -7,6 +7,7 @@
 #include "platform/anchors.h"
 #include "platform/guarded.h"
 #include "platform/pointer.h"
+#include "platform/windowgeometry.h"
 #include "setupctrls/radiopanel.h"
 
 using namespace Controls;
@@ -114,6 +115,6 @@ void TPopupForm::WindowActivated(bool active) {
 void TPopupForm::leaveEvent(QEvent* event) {
     TForm::leaveEvent(event);
     RunGuarded([this] {
-        if (CloseOnLeave && !frameGeometry().contains(PointerScreenPos())) Close();
+        if (CloseOnLeave && !OuterRectOnScreen(this).contains(PointerScreenPos())) Close();
     });
 }

@@ -1,9 +1,14 @@
 # The window table of settings under one window manager, in three starts: the main window
-# maximised, the help window (client size, centred over the main window), Start's popup and the
+# maximised, the help window (client size, centred over the main window, and back at that place
+# whenever the Help menu shows it again: after Start, pressed by a click, Enter or Esc, one in
+# each start; after its frame's close box; and when chosen while shown), Start's popup and the
 # four popups opened by the pointer (client size, memo height, outer place), the
 # technical-support window, and the main window after it is restored. For each window every
 # named control lies inside the client area and is at least as large as it was designed, and
-# the window's screenshot is as large as its client area.
+# the window's screenshot is as large as its client area. Two pointer rules that need real
+# frames and a real window manager: the pointer moving from a circle onto its popup's title bar
+# keeps the popup, and a click on a circle whose popup is open makes that popup the active
+# window.
 #
 # window_table.sh <programs> <artifacts> <window manager> [load]
 # With "load" every core is kept busy by a CPU hog for the whole run. With TABLE_PHOTO naming a
@@ -104,26 +109,146 @@ check_popup() {
     photograph "$id" "$out/popup-$title-$start.png" "${WIN_W}x$WIN_H"
 }
 
+# Waits until the window manager has made this window the active one (up to 5 s).
+wait_active() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Then the pointer goes as the rest of the table expects: the popup is closed and the pointer
+# lies on the empty board.
+#
+# Onto the popup's title bar straight from the circle (its top row where the window manager
+# draws none): the popup is its whole window, so it stays; into it and out again, it closes.
+leave_by_title_bar() {
+    local title=$1 id=$2
+    outer_geometry "$id"
+    xdotool mousemove $((OUTER_X + OUTER_W / 2)) $((OUTER_Y + FRAME_TOP / 2))
+    sleep 0.5
+    xdotool search --onlyvisible --name "^$title\$" >/dev/null ||
+        fail "$title closed as the pointer went from its circle onto its title bar"
+    xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
+    xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
+    wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left it"
+}
+
+# Clicked, the popup is pinned; a click on the empty board makes the main window active, and a
+# click on the circle again makes the popup active. Done closes it.
+click_circle_again() {
+    local title=$1 id=$2 hx=$3 hy=$4
+    xdotool click 1
+    xdotool mousemove $((board_sx + 300)) $((board_sy + 420)) click 1
+    if wait_active "$main"; then
+        xdotool mousemove $((board_sx + hx)) $((board_sy + hy)) click 1
+        wait_active "$id" ||
+            fail "a click on the circle of the open $title popup left $(xdotool getactivewindow getwindowname) active"
+    else
+        fail "a click on the board did not make the main window active"
+    fi
+    click_control "$title" "$id" DoneButton
+    wait_for_no_window "^$title\$" || fail "Done did not close $title"
+    xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
+}
+
+# hover_popup <title> <x> <y> <dx> <dy> <panel> [then]: the pointer onto the circle at x, y of
+# the board opens the popup, which is checked; then the pointer leaves it for the empty board,
+# or goes as <then> says.
 hover_popup() {
-    local title=$1 hx=$2 hy=$3 id
-    shift 3
+    local title=$1 hx=$2 hy=$3 then=${7:-} id
     xdotool mousemove $((board_sx + hx)) $((board_sy + hy))
     id=$(wait_for_window "^$title\$") || { fail "no $title popup under the pointer"; return; }
     settled "$id"
     take_dump
-    check_popup "$title" "$id" "$@"
-    xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
-    wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left"
+    check_popup "$title" "$id" "$4" "$5" "$6"
+    case $then in
+        title-bar) leave_by_title_bar "$title" "$id" ;;
+        click-again) click_circle_again "$title" "$id" "$hx" "$hy" ;;
+        *)
+            xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
+            wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left"
+            ;;
+    esac
+}
+
+activate() {
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+}
+
+# Chooses an entry of the main window's Help menu by its key.
+help_menu() {
+    xdotool mousemove 5 5
+    activate "$main"
+    xdotool key --window "$main" alt+h
+    sleep 0.5
+    xdotool key "$1"
+}
+
+# Start, pressed as this start presses it: 1 with the pointer, 2 with Enter, 3 with Esc.
+press_start() {
+    case $start in
+        1)
+            take_dump
+            click_control "Instructions for Settings utility" "$help" StartButton
+            ;;
+        2)
+            activate "$help"
+            xdotool key Return
+            ;;
+        *)
+            activate "$help"
+            xdotool key Escape
+            ;;
+    esac
+}
+
+# The help window shown again through the Help menu: its client size, controls and screenshot,
+# and its outer place, the first one.
+check_help_again() {
+    local how=$1 controls
+    help=$(wait_for_window '^Instructions for Settings utility$') ||
+        { fail "the Help menu did not show the help window ($how)"; return; }
+    settled "$help"
+    take_dump
+    outer_geometry "$help"
+    controls=$(check_controls "Instructions for Settings utility" "$help")
+    row "Help ($how)" "${WIN_W}x$WIN_H" "$want_help" "" "${OUTER_W}x$OUTER_H" \
+        "$OUTER_X,$OUTER_Y" "$help_place" "$controls"
+    [ "${WIN_W}x$WIN_H" = "$want_help" ] || fail "help window ($how) client ${WIN_W}x$WIN_H, not $want_help"
+    [ "$OUTER_X,$OUTER_Y" = "$help_place" ] ||
+        fail "help window ($how) at $OUTER_X,$OUTER_Y, not where it was first, $help_place"
+    [ "$controls" = " ok" ] || fail "Help ($how):$controls"
 }
 
 one_start() {
-    local main help filter tech cx cy want_help controls
+    local main help filter tech cx cy controls want_help help_place
     BXO_GEOMETRY_DUMP=$dump "$bin/settings" &
     app=$!
     main=$(wait_for_window '^Setup$')
     help=$(wait_for_window '^Instructions for Settings utility$') || { fail "no help window"; return; }
-    settled "$help"
     settled "$main"
+    # Start is pressed as soon as the help window is centred, before the window manager is
+    # done with it: the window must still come back to that place.
+    local main_cx main_cy
+    help_place=
+    for _ in $(seq 100); do
+        outer_geometry "$main"
+        main_cx=$((OUTER_X + OUTER_W / 2)) main_cy=$((OUTER_Y + OUTER_H / 2))
+        outer_geometry "$help"
+        cx=$((OUTER_X + OUTER_W / 2)) cy=$((OUTER_Y + OUTER_H / 2))
+        # Framed: the window manager has told the frame it counts the place with.
+        if [ -n "$FRAME_TOP" ] && [ $((cx - main_cx)) -le 1 ] && [ $((main_cx - cx)) -le 1 ] &&
+            [ $((cy - main_cy)) -le 1 ] && [ $((main_cy - cy)) -le 1 ]; then
+            help_place=$OUTER_X,$OUTER_Y
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$help_place" ] || fail "help window centred at $cx,$cy, not $main_cx,$main_cy"
+    help_place=${help_place:-$OUTER_X,$OUTER_Y}
+    press_start
     take_dump
 
     # Maximised: the window manager says so, and the window covers its work area.
@@ -147,30 +272,9 @@ one_start() {
     board_cx=$CTRL_X board_cy=$CTRL_Y
     read -r board_sx board_sy < <(awk -F'\t' -v x="$CTRL_X" -v y="$CTRL_Y" \
         '$1 == "window" && $3 == "Setup" { print $4 + x, $5 + y }' "$dump")
-    local main_cx=$((OUTER_X + OUTER_W / 2)) main_cy=$((OUTER_Y + OUTER_H / 2))
 
-    # The help window: its client scaled to the screen, centred over the main window.
-    want_help=$(awk -v w="$screen_w" -v h="$screen_h" 'function even(v,  f) {
-            f = int(v); if (v - f > 0.5 || (v - f == 0.5 && f % 2)) f++; return f }
-        BEGIN { s = h / 450; if (w / 800 < s) s = w / 800; if (s < 1) s = 1
-                print even(305 * s) "x" even(138 * s) }')
-    outer_geometry "$help"
-    cx=$((OUTER_X + OUTER_W / 2)) cy=$((OUTER_Y + OUTER_H / 2))
-    controls=$(check_controls "Instructions for Settings utility" "$help")
-    row "Help" "${WIN_W}x$WIN_H" "$want_help" "centre" "${OUTER_W}x$OUTER_H" "$cx,$cy" "$main_cx,$main_cy" "$controls"
-    [ "${WIN_W}x$WIN_H" = "$want_help" ] || fail "help window client ${WIN_W}x$WIN_H, not $want_help"
-    { [ $((cx - main_cx)) -le 1 ] && [ $((main_cx - cx)) -le 1 ] && [ $((cy - main_cy)) -le 1 ] &&
-        [ $((main_cy - cy)) -le 1 ]; } || fail "help window centred at $cx,$cy, not $main_cx,$main_cy"
-    [ "$controls" = " ok" ] || fail "Help:$controls"
-    photograph "$help" "$out/help-$start.png" "$want_help"
-    if [ -n "${TABLE_PHOTO:-}" ] && [ "$start" = 1 ]; then
-        xdotool mousemove "$screen_w" "$screen_h"
-        sleep 0.3
-        timeout 20 import -window root "$out/screen.png"
-    fi
-
-    # Start, pressed with the pointer: the "Filter Jumpers" popup opens pinned.
-    click_control "Instructions for Settings utility" "$help" StartButton
+    # Start: the "Filter Jumpers" popup opens pinned.
+    wait_for_no_window '^Instructions for Settings utility$' || fail "Start did not hide the help window"
     filter=$(wait_for_window '^Filter Jumpers$') || { fail "Start opened no popup"; return; }
     settled "$filter"
     take_dump
@@ -180,15 +284,43 @@ one_start() {
 
     hover_popup "Input Header" $((184 + 180)) $((312 + 36)) 560 320 193x9
     hover_popup "External Power" 50 420 -200 520 265x97
-    hover_popup "USB Connector" 52 236 -200 248 186x9
-    hover_popup "LED" 52 116 -200 104 186x9
+    hover_popup "USB Connector" 52 236 -200 248 186x9 click-again
+    hover_popup "LED" 52 116 -200 104 186x9 title-bar
 
-    # Help, Technical Support, from the keyboard.
-    xdotool mousemove 5 5
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key --window "$main" alt+h
-    sleep 0.5
-    xdotool key t
+    # The help window again, from the Help menu: its client scaled to the screen, where it was.
+    want_help=$(awk -v w="$screen_w" -v h="$screen_h" 'function even(v,  f) {
+            f = int(v); if (v - f > 0.5 || (v - f == 0.5 && f % 2)) f++; return f }
+        BEGIN { s = h / 450; if (w / 800 < s) s = w / 800; if (s < 1) s = 1
+                print even(305 * s) "x" even(138 * s) }')
+    # A place lost on the way stays lost: one check at the end sees it. Start 1 chooses the
+    # entry again while the window is shown, start 2 hides it with the close box and shows it
+    # again.
+    local how="after Start"
+    help_menu o
+    case $start in
+        1)
+            wait_for_window '^Instructions for Settings utility$' >/dev/null &&
+                help_menu o
+            how="after Start, chosen again while shown"
+            ;;
+        2)
+            help=$(wait_for_window '^Instructions for Settings utility$') && wmctrl -i -c "$help"
+            wait_for_no_window '^Instructions for Settings utility$' ||
+                fail "the close box did not hide the help window"
+            help_menu o
+            how="after Start and the close box"
+            ;;
+    esac
+    check_help_again "$how"
+    photograph "$help" "$out/help-$start.png" "$want_help"
+    if [ -n "${TABLE_PHOTO:-}" ] && [ "$start" = 1 ]; then
+        xdotool mousemove "$screen_w" "$screen_h"
+        sleep 0.3
+        timeout 20 import -window root "$out/screen.png"
+    fi
+
+    # Technical Support, from the keyboard.
+    help_menu t
     tech=$(wait_for_window '^Technical Support$') || { fail "no technical-support window"; }
     if [ -n "$tech" ]; then
         settled "$tech"
