@@ -41,11 +41,7 @@ TEST(HelpStart, OpensTheFirstPopupOfABoardImageOfADerivedClass) {
     ASSERT_STREQ(derived->metaObject()->className(), "TOwnBoardImage");
     TBoardHighlight* derivedFirst = AddFirstHighlight(derived, QStringLiteral("Derived"));
     TBoardHighlight* plainFirst = AddFirstHighlight(plain, QStringLiteral("Plain"));
-    host.show();
-    host.sup->BuildWindows();
-    THelpForm* help = host.sup->HelpForm();
-    help->show();
-    RunFor(20);
+    THelpForm* help = host.ShowHelp();
 
     help->StartButton()->click();
     EXPECT_FALSE(help->isVisible());

@@ -173,11 +173,7 @@ TEST(SetupSupporter, StartHidesTheHelpAndOpensTheFirstBoardImagesPopup) {
     new QLabel(host.Client());  // not a board image
     auto* first = new BoardSpy(host.Client());
     auto* second = new BoardSpy(host.Client());
-    host.show();
-    host.sup->BuildWindows();
-    THelpForm* help = host.sup->HelpForm();
-    help->show();
-    RunFor(20);
+    THelpForm* help = host.ShowHelp();
 
     help->StartButton()->click();
     EXPECT_FALSE(help->isVisible());

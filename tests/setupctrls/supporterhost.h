@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/idle.h"
 #include "platform/menu.h"
+#include "setupctrls/helpform.h"
 #include "setupctrls/setupsupporter.h"
 #include "tests/support/eventloop.h"
 
@@ -48,5 +49,15 @@ struct HostForm : TForm {
         SetApplicationOnIdle(
             [this](QObject* sender, bool& done) { sup->StartupIdle(sender, done); });
         show();
+    }
+
+    // Shows the window, builds the support windows at once and shows the help window.
+    THelpForm* ShowHelp() {
+        show();
+        sup->BuildWindows();
+        THelpForm* help = sup->HelpForm();
+        help->show();
+        RunFor(20);
+        return help;
     }
 };
