@@ -242,13 +242,21 @@ echo "write failures"
 unwritable=$work/readonly
 mkdir "$unwritable"
 chmod 555 "$unwritable"
-# As root every folder is writable: the unwritable folder is tried as nobody.
-as_user=()
-[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+# As root every folder is writable: the unwritable folder is tried as nobody, with a copy of the
+# program where nobody may run it (the build folder may be closed to others) and without a
+# suppressions file that nobody may be unable to read.
+as_user=() program=$bin/pollix
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -p "$work/tree/bin" "$work/tree/lib/usbtr16"
+    cp -L "$bin/pollix" "$work/tree/bin/"
+    cp -L "$bin/../lib/usbtr16/libBXUSB.so" "$work/tree/lib/usbtr16/"
+    program=$work/tree/bin/pollix
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env -u LSAN_OPTIONS)
+fi
 while IFS='|' read -r mode path message; do
     read -r -a mode_words <<<"$mode"
     rc=0
-    "${as_user[@]}" "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$bin/pollix" "${mode_words[@]}" --log "$path" >"$work/out" 2>"$work/err" || rc=$?
+    "${as_user[@]}" "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$program" "${mode_words[@]}" --log "$path" >"$work/out" 2>"$work/err" || rc=$?
     err=$(cat "$work/err")
     verdict "${mode:-the window} --log $path: exit 1" \
         "exit $rc, stdout '$(cat "$work/out")', stderr '$err'" \
