@@ -368,7 +368,6 @@ stop_all() {
 app=
 trap stop_all EXIT
 
-XSESSION_WM_NAME=$wm start_x_session
 if [ -n "$load" ]; then
     for _ in $(seq "$(nproc)"); do
         (while :; do :; done) &
@@ -376,8 +375,14 @@ if [ -n "$load" ]; then
     done
 fi
 echo "== window table: $wm${load:+, every core busy} (client sizes of the X windows; outer with _NET_FRAME_EXTENTS)"
+# Each start in an X session of its own, as a user's first start: mutter now and then maps the
+# maximised main window of a program started again in its session as a normal window (seen with
+# every build of settings).
 for start in 1 2 3; do
+    XSESSION_WM_NAME=$wm start_x_session
     one_start
+    stop_x_session
+    XSESSION_WM="" XSESSION_XVFB=""
 done
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed under $wm${load:+ under load}"
