@@ -2,10 +2,12 @@
 
 #include "platform/applicationstyle.h"
 #include "platform/messagebox.h"
+#include "translations/catalogue.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The application owns its style.
     setStyle(new TApplicationStyle);
+    Catalogue::InstallInApplication();
 }
 
 // Handlers of ours catch their own errors where Qt calls them (guarded.h); this is the last
@@ -25,7 +27,7 @@ void TApplication::ShowCurrentException() {
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        ShowException(tr("Unknown error"));
     }
 }
 

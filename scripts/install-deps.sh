@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format
-    qt6-base-dev libjpeg-dev libxcb1-dev libfontconfig-dev
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libjpeg-dev libxcb1-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core wmctrl
+    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-noto-cjk wmctrl
     xfwm4 metacity mutter icewm fluxbox kwin-x11
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
     dbus-x11 at-spi2-core python3-pyatspi python3-xlib

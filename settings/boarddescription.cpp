@@ -1,10 +1,13 @@
 #include "settings/boarddescription.h"
 
+#include <QCoreApplication>
+
 #include "platform/colors.h"
 #include "platform/picture.h"
 #include "settings/assets/boardassets.h"
 #include "settings/assets/highlightareas.h"
 #include "settings/template.h"
+#include "setupctrls/boardmenucaptions.h"
 
 using namespace Description;
 using namespace mainform;
@@ -23,7 +26,12 @@ QVariant HandledBy(const char* method) {
     return QVariant::fromValue(Handler{QString::fromLatin1(method)});
 }
 
-Component Highlight(const char* name, const QRect& area, const char* title, const char* panel,
+// The context of the description's texts in the catalogues.
+struct MainForm {
+    Q_DECLARE_TR_FUNCTIONS(MainForm)
+};
+
+Component Highlight(const char* name, const QRect& area, const QString& title, const char* panel,
                     const char* type = nullptr) {
     Component highlight{"TBoardHighlight",
                         name,
@@ -34,7 +42,7 @@ Component Highlight(const char* name, const QRect& area, const char* title, cons
                          {"Height", area.height()}}};
     if (type) highlight.settings.append({"HighlightType", QString::fromLatin1(type)});
     highlight.settings.append({"RadioPanel", RefTo(panel)});
-    highlight.settings.append({"Title", QString::fromUtf8(title)});
+    highlight.settings.append({"Title", title});
     return highlight;
 }
 
@@ -58,8 +66,10 @@ Component Panel(const char* name, const QPoint& fromBoard, const QSize& size, in
 // How and when to call for support. The number is a setting of this description, kept apart
 // from the code that composes the support text.
 QString SupportCallHow() {
-    return QStringLiteral("between 8 am and 5 pm Pacific Time at") + QLatin1Char(' ') +
-           QStringLiteral("(800) 555-0100");
+    //: Inserted into "You can call us %1 for any of your product questions."; %1 is the
+    //: telephone number
+    return MainForm::tr("between 8 am and 5 pm Pacific Time at %1")
+        .arg(QStringLiteral("(800) 555-0100"));
 }
 
 }  // namespace
@@ -73,7 +83,8 @@ Description::Form BoardDescription() {
         {"Width", 961},
         {"Height", 700},
         {"Align", QStringLiteral("alClient")},
-        {"Caption", QStringLiteral("Setup")},
+        //: The main window's caption
+        {"Caption", MainForm::tr("Setup")},
         {"Color", clWhite},
         {"Font", QVariant::fromValue(Font{QStringLiteral("MS Sans Serif"), -11})},
         {"Menu", RefTo(MainMenu1)},
@@ -85,13 +96,15 @@ Description::Form BoardDescription() {
     // controls are placed from the panel's top-left corner.
     const Component panels[] = {
         Panel(PowerPanel, QPoint(-200, 520), QSize(265, 97), 1,
-              {"You can use the provided external power supply for higher current "
-               "capabilities. To do so, set the jumper position to VEXT and plug in power "
-               "before plugging in the USB cable.",
-               "",
-               "This is only necessary if you need higher current than is provided by the USB "
-               "bus. For low current operations it is recommended that you use the USB bus, and "
-               "do not plug in the AC adapter."}),
+              {MainForm::tr(
+                   "You can use the provided external power supply for higher current "
+                   "capabilities. To do so, set the jumper position to VEXT and plug in power "
+                   "before plugging in the USB cable."),
+               QString(),
+               MainForm::tr(
+                   "This is only necessary if you need higher current than is provided by the USB "
+                   "bus. For low current operations it is recommended that you use the USB bus, "
+                   "and do not plug in the AC adapter.")}),
         {"TImage",
          Image1,
          PowerPanel,
@@ -111,7 +124,8 @@ Description::Form BoardDescription() {
           {"Height", 17},
           {"Alignment", QStringLiteral("taRightJustify")},
           {"AutoSize", false},
-          {"Caption", QStringLiteral("VEXT")}}},
+          //: The power jumper's position as printed on the board
+          {"Caption", MainForm::tr("VEXT")}}},
         {"TLabel",
          Label2,
          PowerPanel,
@@ -120,7 +134,8 @@ Description::Form BoardDescription() {
           {"Width", 49},
           {"Height", 17},
           {"AutoSize", false},
-          {"Caption", QStringLiteral("VUSB")}}},
+          //: The power jumper's position as printed on the board
+          {"Caption", MainForm::tr("VUSB")}}},
         {"TThreeJumper",
          BusPowerJumper,
          PowerPanel,
@@ -137,7 +152,7 @@ Description::Form BoardDescription() {
           {"Top", 72},
           {"Width", 121},
           {"Height", 17},
-          {"Caption", QStringLiteral("External Powered")},
+          {"Caption", MainForm::tr("External Powered")},
           {"TabOrder", 1},
           {"OnClick", HandledBy("BusPowerRadioClick")}}},
         {"TRadioButton",
@@ -147,7 +162,7 @@ Description::Form BoardDescription() {
           {"Top", 56},
           {"Width", 121},
           {"Height", 17},
-          {"Caption", QStringLiteral("USB Powered")},
+          {"Caption", MainForm::tr("USB Powered")},
           {"Checked", true},
           {"TabOrder", 0},
           {"TabStop", true},
@@ -155,16 +170,18 @@ Description::Form BoardDescription() {
         // The USB and LED popups open 200 pixels left of the board image, beside the parts they
         // explain; the input and filter popups over the right end of the photograph.
         Panel(USBPanel, QPoint(-200, 248), QSize(186, 9), 2,
-              {"The USB connector on this board is a USB type B socket."}),
+              {MainForm::tr("The USB connector on this board is a USB type B socket.")}),
         Panel(LEDPanel, QPoint(-200, 104), QSize(186, 9), 3,
-              {"The LED indicates power and activity."}),
+              {MainForm::tr("The LED indicates power and activity.")}),
         Panel(InputPanel, QPoint(560, 320), QSize(193, 9), 4,
-              {"The isolated inputs are on this 34-pin header, and also on the screw terminals. "
-               "In general, you should only connect to one or the other, since otherwise the "
-               "signals will also be connected to each other."}),
+              {MainForm::tr(
+                  "The isolated inputs are on this 34-pin header, and also on the screw terminals. "
+                  "In general, you should only connect to one or the other, since otherwise the "
+                  "signals will also be connected to each other.")}),
         Panel(FilterPanel, QPoint(552, 120), QSize(201, 9), 5,
-              {"Install these jumpers to activate the filters on corresponding inputs. The "
-               "filters are required for AC inputs, and optional for DC inputs."}),
+              {MainForm::tr(
+                  "Install these jumpers to activate the filters on corresponding inputs. The "
+                  "filters are required for AC inputs, and optional for DC inputs.")}),
     };
 
     form.components = {
@@ -182,36 +199,43 @@ Description::Form BoardDescription() {
                           PictureData{"TJPEGImage", BoardPhotographJpeg(), BoardPhotographJpeg2x(),
                                       BoardPhotographPixels(), BoardPhotographPixels2x()})},
           {"Stretch", true},
-          {"accessibleName", "USB-TR16-LX board"}}},
-        Highlight(PowerHighlightSel, board::kPowerJumperArea, "External Power", PowerPanel),
-        Highlight(USBHighlight, board::kUsbSocketArea, "&USB Connector", USBPanel, "htOptions"),
-        Highlight(PowerHighlightJack, board::kPowerJackArea, "External Power", PowerPanel),
-        Highlight(LedHighlight, board::kLedArea, "LED", LEDPanel, "htOptions"),
-        Highlight(InputHighlight0, board::kPinHeaderArea, "Input Header", InputPanel, "htOptions"),
-        Highlight(FilterHighlight, board::kFilterJumpersArea, "Filter Jumpers", FilterPanel),
-        Highlight(InputHighlight1, board::kUpperTerminalsArea, "Input Header", InputPanel,
+          {"accessibleName", MainForm::tr("USB-TR16-LX board")}}},
+        // A highlight's Title captions its popup and its entry in the menu of its kind, where
+        // entries need letters of their own.
+        Highlight(PowerHighlightSel, board::kPowerJumperArea, MainForm::tr("External Power"),
+                  PowerPanel),
+        Highlight(USBHighlight, board::kUsbSocketArea, MainForm::tr("&USB Connector"), USBPanel,
                   "htOptions"),
-        Highlight(InputHighlight, board::kLowerTerminalsArea, "Input Header", InputPanel,
+        Highlight(PowerHighlightJack, board::kPowerJackArea, MainForm::tr("External Power"),
+                  PowerPanel),
+        Highlight(LedHighlight, board::kLedArea, MainForm::tr("LED"), LEDPanel, "htOptions"),
+        Highlight(InputHighlight0, board::kPinHeaderArea, MainForm::tr("Input Header"), InputPanel,
                   "htOptions"),
+        Highlight(FilterHighlight, board::kFilterJumpersArea, MainForm::tr("Filter Jumpers"),
+                  FilterPanel),
+        Highlight(InputHighlight1, board::kUpperTerminalsArea, MainForm::tr("Input Header"),
+                  InputPanel, "htOptions"),
+        Highlight(InputHighlight, board::kLowerTerminalsArea, MainForm::tr("Input Header"),
+                  InputPanel, "htOptions"),
     };
     form.components.append(QList<Component>(std::begin(panels), std::end(panels)));
     form.components += {
         {"TMainMenu", MainMenu1, "", {}},
-        {"TMenuItem", File1, MainMenu1, {{"Caption", QStringLiteral("&File")}}},
+        {"TMenuItem", File1, MainMenu1, {{"Caption", BoardMenu::FileCaption()}}},
         {"TMenuItem",
          Exit2,
          File1,
-         {{"Caption", QStringLiteral("&Exit")}, {"OnClick", HandledBy("Exit2Click")}}},
-        {"TMenuItem", Help1, MainMenu1, {{"Caption", QStringLiteral("&Help")}}},
+         {{"Caption", MainForm::tr("&Exit")}, {"OnClick", HandledBy("Exit2Click")}}},
+        {"TMenuItem", Help1, MainMenu1, {{"Caption", BoardMenu::HelpCaption()}}},
         {"TMenuItem",
          Howtousethisprogram1,
          Help1,
-         {{"Caption", QStringLiteral("H&ow to use this program")},
+         {{"Caption", MainForm::tr("H&ow to use this program")},
           {"OnClick", HandledBy("Howtousethisprogram1Click")}}},
         {"TMenuItem",
          TechnicalSupport1,
          Help1,
-         {{"Caption", QStringLiteral("&Technical Support")},
+         {{"Caption", MainForm::tr("&Technical Support")},
           {"OnClick", HandledBy("TechnicalSupport1Click")}}},
 
         {"TSetupSupporter",

@@ -3,8 +3,8 @@
 #include "platform/exactclass.h"
 #include "platform/menu.h"
 #include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardmenucaptions.h"
 #include "setupctrls/popupform.h"
-#include "setupctrls/titletext.h"
 
 using SetupCtrls::THighlightType;
 
@@ -14,13 +14,27 @@ namespace {
 QStringList InsertBefore(THighlightType type) {
     switch (type) {
         case SetupCtrls::htSettings:
-            return {"&Calibration", "&Options", "&Help"};
+            return {BoardMenu::CalibrationCaption(), BoardMenu::OptionsCaption(),
+                    BoardMenu::HelpCaption()};
         case SetupCtrls::htCalibration:
-            return {"&Options", "&Help"};
+            return {BoardMenu::OptionsCaption(), BoardMenu::HelpCaption()};
         case SetupCtrls::htOptions:
             break;
     }
-    return {"&Help"};
+    return {BoardMenu::HelpCaption()};
+}
+
+// The group item's component name, the same in every language.
+QString GroupItemName(THighlightType type) {
+    switch (type) {
+        case SetupCtrls::htOptions:
+            return QStringLiteral("Options");
+        case SetupCtrls::htCalibration:
+            return QStringLiteral("Calibration");
+        case SetupCtrls::htSettings:
+            break;
+    }
+    return QStringLiteral("Settings");
 }
 
 TMenuItem* EntryCaptioned(const TMenuItem* item, const QString& caption) {
@@ -34,13 +48,13 @@ TMenuItem* EntryCaptioned(const TMenuItem* item, const QString& caption) {
 QString TBoardHighlight::GroupCaption() const {
     switch (highlightType_) {
         case SetupCtrls::htOptions:
-            return QStringLiteral("&Options");
+            return BoardMenu::OptionsCaption();
         case SetupCtrls::htCalibration:
-            return QStringLiteral("&Calibration");
+            return BoardMenu::CalibrationCaption();
         case SetupCtrls::htSettings:
             break;
     }
-    return QStringLiteral("&Settings");
+    return BoardMenu::SettingsCaption();
 }
 
 TMenuItem* TBoardHighlight::GroupItem() const {
@@ -87,7 +101,7 @@ void TBoardHighlight::BuildMenuEntry() {
         return;
     }
     const QString caption = GroupCaption();
-    TMenuItem* groupItem = makeItem(RemoveAmpersands(caption), caption);
+    TMenuItem* groupItem = makeItem(GroupItemName(highlightType_), caption);
     const QStringList before = InsertBefore(highlightType_);
     int position = n;
     for (int i = 0; i < n; ++i) {

@@ -26,9 +26,9 @@ constexpr double kBaseScreenHeight = 450;
 THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     : TForm(mainWindow, kSupportWindowFlags), mainWindow_(mainWindow) {
     SetUpSupportWindow(this, mainWindow, QStringLiteral("HelpForm"),
-                       QStringLiteral("Instructions for Settings utility"));
+                       tr("Instructions for Settings utility"));
 
-    helpLabel_ = new QLabel(QStringLiteral("How to use this program"), Client());
+    helpLabel_ = new QLabel(tr("How to use this program"), Client());
     helpLabel_->setObjectName(QStringLiteral("HelpLabel"));
     helpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     helpLabel_->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
@@ -45,7 +45,8 @@ THelpForm::THelpForm(TForm* mainWindow, const QByteArray& helpText)
     // Loading pushed the box's cursor to the end; the reader starts at the heading.
     helpRich_->moveCursor(QTextCursor::Start);
 
-    startButton_ = new QPushButton(QStringLiteral("Start"), Client());
+    //: Closes the help window and opens the first circle's popup
+    startButton_ = new QPushButton(tr("Start"), Client());
     startButton_->setObjectName(QStringLiteral("StartButton"));
     startButton_->setGeometry(0, 105, 173, 25);
     SetDefaultButton(startButton_);

@@ -9,7 +9,8 @@
 TPCIForm::TPCIForm(TForm* mainWindow, const QString& cardName)
     : TForm(mainWindow, kSupportWindowFlags) {
     SetUpSupportWindow(this, mainWindow, QStringLiteral("PCIForm"),
-                       cardName + QStringLiteral(" Cards installed"));
+                       //: The installed-cards window's caption; %1 is the card's name
+                       tr("%1 Cards installed").arg(cardName));
     pciMemo_ = NewMemo(this, QStringLiteral("PCIMemo"), QRect(8, 8, 305, 89));
     pciMemo_->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
     // Centred against the new window's outer width, before the layout moves everything up

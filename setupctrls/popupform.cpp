@@ -77,9 +77,9 @@ QPushButton* TPopupForm::AddButton(const char* name, const QString& caption,
 void TPopupForm::BuildControls() {
     PopupStatus = new QStatusBar(Client());
     PopupStatus->setObjectName(QStringLiteral("PopupStatus"));
-    previousButton_ = AddButton("PreviousButton", QStringLiteral("Previous"), handlers_.previous);
-    nextButton_ = AddButton("NextButton", QStringLiteral("Next"), handlers_.next);
-    doneButton_ = AddButton("DoneButton", QStringLiteral("Done"), handlers_.done);
+    previousButton_ = AddButton("PreviousButton", tr("Previous"), handlers_.previous);
+    nextButton_ = AddButton("NextButton", tr("Next"), handlers_.next);
+    doneButton_ = AddButton("DoneButton", tr("Done"), handlers_.done);
     statusMemo_ = new QPlainTextEdit(Client());
     statusMemo_->setObjectName(QStringLiteral("StatusMemo"));
     statusMemo_->setReadOnly(true);

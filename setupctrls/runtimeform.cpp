@@ -1,5 +1,6 @@
 #include "setupctrls/runtimeform.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -28,7 +29,8 @@ QPlainTextEdit* NewMemo(TForm* window, const QString& name, const QRect& bounds)
 }
 
 QPushButton* NewCloseButton(TForm* window, const QRect& bounds) {
-    auto* button = new QPushButton(QStringLiteral("Close"), window->Client());
+    auto* button =
+        new QPushButton(QCoreApplication::translate("SupportWindow", "Close"), window->Client());
     button->setObjectName(QStringLiteral("CloseButton"));
     button->setGeometry(bounds);
     SetCancelButton(button);

@@ -18,6 +18,7 @@
 #include "platform/messagebox.h"
 #include "platform/startuptrace.h"
 #include "platform/timerwindow.h"
+#include "setupctrls/boardmenucaptions.h"
 #include "setupctrls/supporttexts.h"
 
 namespace {
@@ -102,17 +103,15 @@ void TSetupSupporter::BuildWindows() {
     label->lower();  // a label lies under the window's other controls
     label->show();
 
-    helpForm_ = new THelpForm(mainWindow, HelpText({companyName_, cardName, SeriesSuffix(),
-                                                    multiPort_, bool(onGetCardString_)}));
+    helpForm_ = new THelpForm(mainWindow, HelpText({companyName_, cardName, bSeries_, multiPort_,
+                                                    bool(onGetCardString_)}));
     techForm_ = new TTechForm(mainWindow, SupportText(companyName_, callHow_));
     connect(techForm_->CloseButton(), &QAbstractButton::clicked, this,
             Guarded([this, button = techForm_->CloseButton()] { CloseButtonClick(button); }));
 
     const bool found = !onGetCardString_ || BuildInstalledCards(mainWindow, cardName);
-    label->setText(found ? cardName + SeriesSuffix() + QStringLiteral(" Settings Program")
-                         : QStringLiteral("No ") + cardName +
-                               (bSeries_ ? QStringLiteral(" Series Card") : QString()) +
-                               QStringLiteral(" Found"));
+    label->setText(found ? SettingsProgramTitle(cardName, bSeries_)
+                         : NoCardFoundTitle(cardName, bSeries_));
 
     helpPending_ = true;
     UpdateTimer();
@@ -142,7 +141,7 @@ bool TSetupSupporter::BuildInstalledCards(TForm* mainWindow, const QString& card
             found = true;
         }
     }
-    if (!found) memo->setPlainText(QStringLiteral("No Card Found"));
+    if (!found) memo->setPlainText(tr("No Card Found"));
     return found;
 }
 
@@ -151,12 +150,11 @@ void TSetupSupporter::AddDisplayPCIEntry(TForm* mainWindow, const QString& cardN
     if (!menu) return;
     for (int i = 0; i < menu->Count(); ++i) {
         TMenuItem* file = menu->Item(i);
-        if (file->Caption() != QStringLiteral("&File")) continue;
+        if (file->Caption() != BoardMenu::FileCaption()) continue;
         auto* entry = new TMenuItem(file);
         entry->setObjectName(QStringLiteral("DisplayPCI"));
         SetComponentOwner(entry, file);
-        entry->SetCaption(QStringLiteral("Display ") + cardName +
-                          QStringLiteral(" Cards Installed"));
+        entry->SetCaption(InstalledCardsEntry(cardName));
         entry->SetOnClick([self = QPointer(this)](QObject* sender) {
             if (self) self->DisplayPCIClick(sender);
         });
@@ -181,7 +179,7 @@ void TSetupSupporter::DisplayPCIClick(QObject*) {
 void TSetupSupporter::UpdateTimer() {
     timerWindow_->KillTimer(kTimerId);
     if ((calibrating_ || helpPending_) && !timerWindow_->SetTimer(kTimerId, kTimerInterval))
-        throw EOutOfResources("Not enough timers available");
+        throw EOutOfResources(tr("Not enough timers available").toStdString());
 }
 
 void TSetupSupporter::SetCalibrating(bool value) {
@@ -226,10 +224,9 @@ void TSetupSupporter::CalibrationPass() {
     const TCalibEvent channelText = onGetCalibString_;
     if (!channelText) {
         SetCalibrating(false);
-        ShowMessageBox(
-            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-            QStringLiteral("OnGetCalibString Not Assigned"),
-            MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST | MB_SETFOREGROUND);
+        ShowMessageBox(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                       tr("OnGetCalibString Not Assigned"),
+                       MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST | MB_SETFOREGROUND);
         ResetButtons();
         return;
     }
@@ -243,9 +240,9 @@ void TSetupSupporter::CalibrationPass() {
 
     SetCalibrating(false);
     const int answer = ShowMessageBox(
-        QStringLiteral("Total A/D failure. The card may not be installed, or it "
-                       "may be installed at a different base address."),
-        QStringLiteral("Total A/D failure"),
+        tr("Total A/D failure. The card may not be installed, or it may be installed at a "
+           "different base address."),
+        tr("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_TOPMOST | MB_SETFOREGROUND);
     if (answer == IDRETRY)
         SetCalibrating(true);
@@ -254,7 +251,8 @@ void TSetupSupporter::CalibrationPass() {
 }
 
 void TSetupSupporter::ShowChannelText(quint8 channel, const QString& text) {
-    const QString line = QStringLiteral("Channel ") + QString::number(channel) + u'\t' + text;
+    //: A line of the calibration memo: %1 is the channel's number, %2 its reading
+    const QString line = tr("Channel %1\t%2").arg(QString::number(channel), text);
     for (const TCalibDisplay& display : QList(calibDisplays_))
         if (QPlainTextEdit* memo = display.Display()) ReplaceLine(memo, channel, line);
 }
@@ -265,7 +263,8 @@ void TSetupSupporter::ResetButtons() {
             QAbstractButton* button = display.Button();
             if (!button) continue;
             SetClickHandler(button, onStartButtonClick_);
-            button->setText(QStringLiteral("Start"));
+            //: The calibration button
+            button->setText(tr("Start"));
         }
     }
     SetCalibrating(false);
@@ -281,7 +280,8 @@ void TSetupSupporter::StartCalibration() {
             QAbstractButton* button = display.Button();
             if (!button) continue;
             SetClickHandler(button, onStopButtonClick_);
-            button->setText(QStringLiteral("Stop"));
+            //: The calibration button
+            button->setText(tr("Stop"));
         }
     }
     SetCalibrating(true);

@@ -157,7 +157,6 @@ public:
 
 private:
     QString CardName() const { return useCardNameB_ ? cardNameB_ : cardNameA_; }
-    QString SeriesSuffix() const { return bSeries_ ? QStringLiteral(" Series") : QString(); }
     TForm* MainWindow() const;
     // Answers whether a card was found.
     bool BuildInstalledCards(TForm* mainWindow, const QString& cardName);

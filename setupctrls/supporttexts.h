@@ -3,15 +3,23 @@
 #include <QByteArray>
 #include <QString>
 
-// The texts of the help and technical-support windows.
+// The texts of the help and technical-support windows and the main window's heading, in the
+// user's language: the names are inserted into translated sentences.
 
 struct THelpTextValues {
     QString companyName;
     QString cardName;
-    QString seriesSuffix;  // " Series" or empty
+    bool series = false;  // the card is named as a series
     bool multiPort = false;
     bool listsCards = false;  // an installed-cards window is offered under File
 };
+
+// The main window's heading: the card's settings program, or that no card was found.
+QString SettingsProgramTitle(const QString& cardName, bool series);
+QString NoCardFoundTitle(const QString& cardName, bool series);
+
+// The File menu's entry that shows the installed-cards window.
+QString InstalledCardsEntry(const QString& cardName);
 
 // The help text as rich text (RTF, code page 1252). The values are text, never markup: `\`,
 // `{` and `}` are escaped and characters beyond ASCII written as RTF Unicode escapes, so that

@@ -8,8 +8,7 @@
 
 TTechForm::TTechForm(TForm* mainWindow, const QString& supportText)
     : TForm(mainWindow, kSupportWindowFlags) {
-    SetUpSupportWindow(this, mainWindow, QStringLiteral("TechForm"),
-                       QStringLiteral("Technical Support"));
+    SetUpSupportWindow(this, mainWindow, QStringLiteral("TechForm"), tr("Technical Support"));
     techMemo_ = NewMemo(this, QStringLiteral("TechMemo"), QRect(8, 8, 305, 89));
     techMemo_->setPlainText(supportText);
     closeButton_ = NewCloseButton(this, QRect(165, 105, 73, 25));
