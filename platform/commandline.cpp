@@ -1,11 +1,15 @@
 #include "platform/commandline.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <unistd.h>
+
+#include "platform/optiontable.h"
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ const char* const kToolkitOptionsWithValue[] = {"platform",        "platformplug
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 QCommandLineOption ParserOption(const TCommandLineOption& option) {
-    return QCommandLineOption(option.Names, option.Description, option.ValueName);
+    // Only the names and whether a value follows: the help is laid out by OptionTable.
+    return QCommandLineOption(option.Names, QString(), option.ValueName);
 }
 
 // The program's options, then Qt's own, hidden from the help.
@@ -43,6 +48,41 @@ void AddOptions(QCommandLineParser& parser, const std::vector<TCommandLineOption
     }
 }
 
+// The names as --help shows them: "-h, --help", "--log <FILE>".
+QString NamesOf(const TCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.Names)
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.ValueName.isEmpty()) text += QStringLiteral(" <%1>").arg(option.ValueName);
+    return text;
+}
+
+// What the parser found wrong, in the user's language. Before the application object exists Qt
+// words it in English only; the faults of a value are known by that wording and the argument
+// they name.
+QString ParseError(const QCommandLineParser& parser) {
+    const QString error = parser.errorText();
+    static const QRegularExpression valueFault(
+        QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch fault = valueFault.match(error); fault.hasMatch()) {
+        const QString argument = fault.captured(2);
+        return fault.captured(1) == QLatin1String("Missing")
+                   ? Catalogue::translate("TCommandLine", "Missing value after '%1'.").arg(argument)
+                   : Catalogue::translate("TCommandLine", "Unexpected value after '%1'.")
+                         .arg(argument);
+    }
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return Catalogue::translate("TCommandLine", "Unknown option '%1'.").arg(unknown[0]);
+    if (unknown.size() > 1)
+        //: %1 is the list of the options, separated by ", "
+        return Catalogue::translate("TCommandLine", "Unknown options: %1.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    return error;
+}
+
 }  // namespace
 
 int PrintAnswer(const char* command, const QString& text) {
@@ -59,8 +99,13 @@ int PrintAnswer(const char* command, const QString& text) {
     }
     if (written) return 0;
     const int error = errno;
-    std::fprintf(stderr, "%s: write error%s%s\n", command, error ? ": " : "",
-                 error ? std::strerror(error) : "");
+    const QString message = error ? Catalogue::translate("TCommandLine", "write error: %1")
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                  : Catalogue::translate("TCommandLine", "write error");
+    const QByteArray line =
+        (QString::fromLatin1(command) + QStringLiteral(": ") + message + QLatin1Char('\n'))
+            .toLocal8Bit();
+    std::fputs(line.constData(), stderr);
     return 1;
 }
 
@@ -71,36 +116,46 @@ void TCommandLine::AddOption(TCommandLineOption option) {
 void TCommandLine::AddHelpAndVersion() {
     const char* command = program_.Command;
     AddOption({{QStringLiteral("h"), QStringLiteral("help")},
-               QStringLiteral("Show this help and exit."),
+               Catalogue::translate("TCommandLine", "Show this help and exit."),
                {},
                [this, command](const QString&) { return PrintAnswer(command, HelpText()); }});
     const QString version = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(command),
                                                           QString::fromLatin1(program_.Version));
     AddOption({{QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Show the version and exit."),
+               Catalogue::translate("TCommandLine", "Show the version and exit."),
                {},
                [command, version](const QString&) { return PrintAnswer(command, version); }});
 }
 
 QString TCommandLine::HelpText() const {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(program_.Description));
-    AddOptions(parser, options_);
-    // Qt's own text after its first line, which names no program before an application object
-    // exists.
-    const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
-    return QStringLiteral(
-               "Usage: %1 [options]\n%2\n"
-               "Qt's own options, such as -platform, -style and -display, "
-               "are accepted too.\n")
-               .arg(QString::fromLatin1(program_.Command), options) +
-           (helpNotes_.isEmpty() ? QString() : QLatin1Char('\n') + helpNotes_);
+    std::vector<TOptionTableRow> rows;
+    for (const TCommandLineOption& option : options_)
+        rows.push_back({NamesOf(option), option.Description});
+    const QString text =
+        //: The first line of --help; %1 is the command
+        Catalogue::translate("TCommandLine", "Usage: %1 [options]")
+            .arg(QString::fromLatin1(program_.Command)) +
+        QLatin1Char('\n') + program_.Description + QStringLiteral("\n\n") +
+        //: The heading of the list of options in --help
+        Catalogue::translate("TCommandLine", "Options:") + QLatin1Char('\n') + OptionTable(rows) +
+        QLatin1Char('\n') +
+        //: -platform, -style and -display are options as typed on the command line
+        Catalogue::translate("TCommandLine",
+                             "Qt's own options, such as -platform, -style and -display, are "
+                             "accepted too.") +
+        QLatin1Char('\n');
+    return helpNotes_.isEmpty() ? text : text + QLatin1Char('\n') + helpNotes_;
 }
 
 int TCommandLine::UsageError(const QString& message) const {
-    const QByteArray text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                .arg(QString::fromLatin1(program_.Command), message)
-                                .toLocal8Bit();
+    const QString command = QString::fromLatin1(program_.Command);
+    const QByteArray text =
+        (command + QStringLiteral(": ") + message + QLatin1Char('\n') +
+         //: %1 is the command
+         Catalogue::translate("TCommandLine", "Try '%1 --help' for more information.")
+             .arg(command) +
+         QLatin1Char('\n'))
+            .toLocal8Bit();
     std::fputs(text.constData(), stderr);
     std::fflush(stderr);
     return 2;
@@ -114,9 +169,10 @@ std::optional<int> TCommandLine::Read(int argc, char** argv) const {
 
     QString error;
     if (!parser.parse(arguments))
-        error = parser.errorText();
+        error = ParseError(parser);
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+        error = Catalogue::translate("TCommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments()[0]);
     if (!error.isEmpty()) return UsageError(error);
     for (const TCommandLineOption& option : options_) {
         const QString name = option.Names.value(0);

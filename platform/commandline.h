@@ -8,9 +8,9 @@
 
 // What a program says about itself on its command line.
 struct TProgramInfo {
-    const char* Command;      // the installed command, e.g. "usbtr16-settings"
-    const char* Version;      // e.g. "1.0.0"
-    const char* Description;  // one or two sentences for --help
+    const char* Command;  // the installed command, e.g. "usbtr16-settings"
+    const char* Version;  // e.g. "1.0.0"
+    QString Description;  // one or two sentences for --help, in the user's language
 };
 
 // An option of a program: its names ("v" gives -v, "version" gives --version), the line that
@@ -27,7 +27,8 @@ struct TCommandLineOption {
 // The command line of a program, read before the application object exists, so that --help,
 // --version and a wrong argument work without a display and never open a window. Each program
 // adds its options; Qt's own options (-platform, -style, -display, ...) are let through for the
-// application object to take.
+// application object to take. What it says is in the user's language (Catalogue::translate);
+// the options' descriptions and the help notes come translated.
 class TCommandLine {
 public:
     explicit TCommandLine(const TProgramInfo& program) : program_(program) {}

@@ -42,5 +42,5 @@ bool TTimer::Running() const {
 void TTimer::UpdateTimer() {
     window_->KillTimer(kTimerId);
     if (enabled_ && interval_ > 0 && onTimer_ && !window_->SetTimer(kTimerId, interval_))
-        throw EOutOfResources("Not enough timers available");
+        throw EOutOfResources(tr("Not enough timers available").toLocal8Bit().toStdString());
 }

@@ -9,7 +9,7 @@ class TTimerWindow;
 // The timer component: while Enabled, with an Interval above 0 and OnTimer assigned, it raises
 // OnTimer (Sender: the timer) every Interval milliseconds, through a window timer of its own
 // hidden window. Enabled by default, 1000 ms. When the windowing system refuses the timer it
-// raises EOutOfResources "Not enough timers available".
+// raises EOutOfResources "Not enough timers available", in the user's language.
 class TTimer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval)

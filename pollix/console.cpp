@@ -1,6 +1,5 @@
 #include "pollix/console.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include "pollix/inputmonitor.h"
 #include "pollix/logfile.h"
 #include "pollix/report.h"
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 bool Print(const char* command, const QString& text) {
     if (const auto error = WriteAll(STDOUT_FILENO, text.toLocal8Bit())) {
-        ReportError(command, QCoreApplication::translate("Pollix", "write error: %1").arg(*error));
+        ReportError(command, Catalogue::translate("Pollix", "write error: %1").arg(*error));
         return false;
     }
     return true;

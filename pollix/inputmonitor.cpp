@@ -1,7 +1,8 @@
 #include "pollix/inputmonitor.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
+
+#include "translations/catalogue.h"
 
 namespace {
 constexpr std::int32_t kAnyDevice = -3;  // leaves the choice of the board to the library
@@ -11,7 +12,8 @@ QString InputDigits(const TInputReading& reading) {
 }
 
 QString ErrorText(const TInputReading& reading) {
-    return QCoreApplication::translate("Pollix", "Error %1 from DIO_ReadAll.")
+    //: %1 is the error code that the USB library's function DIO_ReadAll answered
+    return Catalogue::translate("Pollix", "Error %1 from DIO_ReadAll.")
         .arg(QString::number(reading.Status));
 }
 }  // namespace
@@ -40,7 +42,8 @@ std::optional<TInputChange> TInputMonitor::Poll() {
 
 QStringList ReadingLines(const TInputReading& reading) {
     if (reading.Status != 0) return {ErrorText(reading)};
-    return {QCoreApplication::translate("Pollix", "input 15 on left"), InputDigits(reading)};
+    //: Above the sixteen digits of the inputs: the leftmost digit is input 15
+    return {Catalogue::translate("Pollix", "input 15 on left"), InputDigits(reading)};
 }
 
 QString FormatTimestamp(const QDateTime& time) {
@@ -59,6 +62,7 @@ QString ConsoleLine(const TInputChange& change) {
            (reading.Status != 0 ? ErrorText(reading) : InputDigits(reading)) + QLatin1Char('\n');
 }
 
+// The log is read by scripts: its header and lines are the same in every language.
 QByteArray CsvHeader() {
     return QByteArrayLiteral("time,inputs,hex,status\n");
 }

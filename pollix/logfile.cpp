@@ -1,6 +1,5 @@
 #include "pollix/logfile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ std::optional<QString> WriteOnce(int descriptor, const QByteArray& data) {
     while (written < 0 && errno == EINTR);
     if (written < 0) return SystemError(errno);
     if (written < data.size())
-        return QCoreApplication::translate("Pollix", "only %1 of %2 bytes written")
+        //: Why a line of the log was not written: %1 and %2 are numbers of bytes
+        return Catalogue::translate("Pollix", "only %1 of %2 bytes written")
             .arg(written)
             .arg(data.size());
     return std::nullopt;

@@ -1,7 +1,6 @@
 // Pollix: shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten times a second through
 // the maker's USB device library (linked at load time), or the library's error code; without a
 // window, prints them once or on every change; and keeps a CSV log of the changes.
-#include <QCoreApplication>
 #include <exception>
 
 #include "platform/application.h"
@@ -15,6 +14,7 @@
 #include "pollix/options.h"
 #include "pollix/report.h"
 #include "pollix/windowlog.h"
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -57,13 +57,13 @@ int RunWindow(int argc, char** argv, const TPollixOptions& options, std::unique_
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");
-    const QByteArray description =
-        QCoreApplication::translate("Pollix",
-                                    "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read "
-                                    "ten times a second, or the USB library's error code: in a "
-                                    "window, once, or on every change, with a CSV log.")
-            .toUtf8();
-    const TProgramInfo program{BXO_COMMAND, BXO_VERSION, description.constData()};
+    //: The program's description in --help
+    const TProgramInfo program{
+        BXO_COMMAND, BXO_VERSION,
+        Catalogue::translate("Pollix",
+                             "Shows the sixteen inputs of BREXO's USB-TR16-LX board, read ten "
+                             "times a second, or the USB library's error code: in a window, "
+                             "once, or on every change, with a CSV log.")};
     TCommandLine commandLine(program);
     TPollixCommandLine pollixOptions(commandLine);
     commandLine.AddHelpAndVersion();

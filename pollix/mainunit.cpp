@@ -28,7 +28,8 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), monitor_(s
     SetLeft(194);
     SetTop(128);
     SetOuterSize(QSize(256, 278));
-    SetCaption(QStringLiteral("Pollix"));
+    //: The window's caption: the program's name
+    SetCaption(tr("Pollix"));
     SetColor(clBtnFace);
     // Character height 11 pixels; the font's colour is clWindowText, the palette's own.
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -41,7 +42,8 @@ TForm1::TForm1(TDIOReadAll readAll, QWidget* parent) : TForm(parent), monitor_(s
     Label1 = CreateLabel(this, "Label1");
     Label1->resize(Label1->width(), 41);
     SetControlAlign(Label1, alTop);
-    Label1->SetCaption(QStringLiteral("USB-TR16-LX inputs shown below"));
+    //: The heading above the inputs
+    Label1->SetCaption(tr("USB-TR16-LX inputs shown below"));
 
     PollTime = new TTimer(this);
     PollTime->setObjectName(QStringLiteral("PollTime"));

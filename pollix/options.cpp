@@ -1,10 +1,10 @@
 #include "pollix/options.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <type_traits>
 
 #include "platform/commandline.h"
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -35,44 +35,61 @@ std::optional<int> ParseInterval(const QString& text) {
 TPollixCommandLine::TPollixCommandLine(TCommandLine& commandLine) : commandLine_(commandLine) {
     commandLine.AddOption(
         {{QStringLiteral("once")},
-         tr("Read the inputs once, print them as the window shows them and exit: 0 on a "
-            "reading, 1 on an error of the USB library. Needs no display."),
+         Catalogue::translate(
+             "Pollix",
+             "Read the inputs once, print them as the window shows them and exit: 0 on a "
+             "reading, 1 on an error of the USB library. Needs no display."),
          {},
          Record(&once_)});
-    commandLine.AddOption({{QStringLiteral("console")},
-                           tr("No window, no display needed: print a line with the time and the "
+    commandLine.AddOption(
+        {{QStringLiteral("console")},
+         Catalogue::translate("Pollix",
+                              "No window, no display needed: print a line with the time and the "
                               "inputs on the first reading and on every change, until SIGINT or "
                               "SIGTERM."),
-                           {},
-                           Record(&console_)});
+         {},
+         Record(&console_)});
     commandLine.AddOption(
         {{QStringLiteral("log")},
-         tr("With the window or --console: append a CSV line to FILE on the first reading and on "
-            "every change (time,inputs,hex,status; the header when the file is new)."),
+         //: FILE stands for the value, as in "--log <FILE>"; the log's columns
+         //: time,inputs,hex,status are the same in every language
+         Catalogue::translate(
+             "Pollix",
+             "With the window or --console: append a CSV line to FILE on the first reading and on "
+             "every change (time,inputs,hex,status; the header when the file is new)."),
          QStringLiteral("FILE"),
          Record(&log_)});
-    commandLine.AddOption({{QStringLiteral("interval")},
-                           tr("Read every MS milliseconds, %1 to %2 (default %3).")
-                               .arg(TPollixOptions::kMinimumIntervalMs)
-                               .arg(TPollixOptions::kMaximumIntervalMs)
-                               .arg(TPollixOptions().IntervalMs),
-                           QStringLiteral("MS"),
-                           Record(&interval_)});
+    commandLine.AddOption(
+        {{QStringLiteral("interval")},
+         //: MS stands for the value, as in "--interval <MS>"; %1 and %2 are the shortest and the
+         //: longest interval, %3 the one used without the option
+         Catalogue::translate("Pollix", "Read every MS milliseconds, %1 to %2 (default %3).")
+             .arg(TPollixOptions::kMinimumIntervalMs)
+             .arg(TPollixOptions::kMaximumIntervalMs)
+             .arg(TPollixOptions().IntervalMs),
+         QStringLiteral("MS"),
+         Record(&interval_)});
 }
 
 std::optional<int> TPollixCommandLine::Check(TPollixOptions* options) const {
     if (once_ && console_)
-        return commandLine_.UsageError(tr("--once and --console exclude each other."));
-    if (once_ && (log_ || interval_))
         return commandLine_.UsageError(
-            tr("--once takes one reading: --log and --interval go with the window or "
-               "--console."));
-    if (log_ && log_->isEmpty()) return commandLine_.UsageError(tr("--log needs a file name."));
+            Catalogue::translate("Pollix", "--once and --console exclude each other."));
+    if (once_ && (log_ || interval_))
+        return commandLine_.UsageError(Catalogue::translate(
+            "Pollix",
+            "--once takes one reading: --log and --interval go with the window or "
+            "--console."));
+    if (log_ && log_->isEmpty())
+        return commandLine_.UsageError(Catalogue::translate("Pollix", "--log needs a file name."));
     if (interval_) {
         const auto interval = ParseInterval(*interval_);
         if (!interval)
+            //: %1 and %2 are the shortest and the longest interval, %3 what was given
             return commandLine_.UsageError(
-                tr("--interval takes a whole number of milliseconds from %1 to %2, not '%3'.")
+                Catalogue::translate(
+                    "Pollix",
+                    "--interval takes a whole number of milliseconds from %1 to %2, not '%3'.")
                     .arg(TPollixOptions::kMinimumIntervalMs)
                     .arg(TPollixOptions::kMaximumIntervalMs)
                     .arg(*interval_));
@@ -86,11 +103,15 @@ std::optional<int> TPollixCommandLine::Check(TPollixOptions* options) const {
 }
 
 QString TPollixCommandLine::HelpNotes(const char* command) {
-    return tr("Polling sees the inputs only as they are at each reading: a change that comes\n"
-              "and goes between two readings is not seen, so the interval is how fine the\n"
-              "record is. Without --once or --console the inputs show in a window.\n"
-              "\n"
-              "Example: a record of every change, read every 20 ms, until Ctrl+C:\n"
-              "  %1 --console --interval 20 --log bench.csv\n")
+    //: After the options in --help. Lines of at most 79 columns (a Chinese character takes two);
+    //: %1 is the command
+    return Catalogue::translate(
+               "Pollix",
+               "Polling sees the inputs only as they are at each reading: a change that comes\n"
+               "and goes between two readings is not seen, so the interval is how fine the\n"
+               "record is. Without --once or --console the inputs show in a window.\n"
+               "\n"
+               "Example: a record of every change, read every 20 ms, until Ctrl+C:\n"
+               "  %1 --console --interval 20 --log bench.csv\n")
         .arg(QString::fromLatin1(command));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -20,9 +19,9 @@ struct TPollixOptions {
 };
 
 // Adds --once, --console, --log and --interval to the command line; their handlers record what
-// was given, which Check then judges.
+// was given, which Check then judges. Its texts are in the user's language (Catalogue), as they
+// are needed before any application object exists.
 class TPollixCommandLine {
-    Q_DECLARE_TR_FUNCTIONS(Pollix)
 public:
     explicit TPollixCommandLine(TCommandLine& commandLine);
 

@@ -1,7 +1,8 @@
 #include "pollix/report.h"
 
-#include <QCoreApplication>
 #include <cstdio>
+
+#include "translations/catalogue.h"
 
 void ReportError(const char* command, const QString& message) {
     const QByteArray text =
@@ -12,5 +13,6 @@ void ReportError(const char* command, const QString& message) {
 }
 
 QString LogWriteError(const QString& path, const QString& error) {
-    return QCoreApplication::translate("Pollix", "cannot write the log '%1': %2").arg(path, error);
+    //: %1 is the log's file name, %2 what the system said went wrong
+    return Catalogue::translate("Pollix", "cannot write the log '%1': %2").arg(path, error);
 }

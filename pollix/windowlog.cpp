@@ -1,10 +1,9 @@
 #include "pollix/windowlog.h"
 
-#include <QCoreApplication>
-
 #include "pollix/inputmonitor.h"
 #include "pollix/mainunit.h"
 #include "pollix/report.h"
+#include "translations/catalogue.h"
 
 TWindowLog::TWindowLog(TForm1& form, std::unique_ptr<TLogFile> log, const QString& path,
                        const char* command)
@@ -33,6 +32,6 @@ void TWindowLog::Fail(const QString& error) {
     failed_ = true;
     log_.reset();
     ReportError(command_, LogWriteError(path_, error));
-    form_.SetCaption(
-        QCoreApplication::translate("Pollix", "Pollix: log not written (%1)").arg(error));
+    //: The window's caption once the log has failed; %1 is what the system said went wrong
+    form_.SetCaption(Catalogue::translate("Pollix", "Pollix: log not written (%1)").arg(error));
 }

@@ -6,6 +6,7 @@
 #include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "settings/template.h"
+#include "translations/catalogue.h"
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");
@@ -14,8 +15,9 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
     const TProgramInfo program{
         BXO_COMMAND, BXO_VERSION,
-        "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board with rings over the "
-        "parts to set or to know about."};
+        Catalogue::translate("Settings",
+                             "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board "
+                             "with rings over the parts to set or to know about.")};
     TCommandLine commandLine(program);
     commandLine.AddHelpAndVersion();
     if (const auto status = commandLine.Read(argc, argv)) return *status;

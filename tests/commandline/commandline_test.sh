@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Runs settings and pollix of the build's bin/ with command lines and checks exit status and
-# output. Everything but the last two cases runs with no display at all and no platform chosen:
-# a program that created its application object there would be refused by Qt (the first case
-# shows that), so an answer with the expected status proves that no window was opened.
-# Arguments: the folder of the programs, the version they must report.
+# output. Everything but the Qt options' cases runs with no display at all and no platform
+# chosen: a program that created its application object there would be refused by Qt (the first
+# case shows that), so an answer with the expected status proves that no window was opened.
+# The answers are in English unless a case chooses a language: then in the catalogue's words, or
+# byte for byte the English ones (kept beside this script as PROGRAM.help) when the language has
+# no catalogue.
+# Arguments: the folder of the programs, the version they must report, the catalogues' folder.
 set -euo pipefail
-bin=$1 version=$2
+bin=$1 version=$2 translations=$3
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
+# The user's language as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English unless a case
+# sets another.
+english=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
+language=("${english[@]}")
 # run <program> <args...>: sets rc, out, err.
 run() {
     local program=$1
     shift
     rc=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "${limit:-20}" "$bin/$program" "$@" \
-        >"$work/out" 2>"$work/err" || rc=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout "${limit:-20}" \
+        "$bin/$program" "$@" >"$work/out" 2>"$work/err" || rc=$?
     out=$(cat "$work/out") err=$(cat "$work/err")
 }
 check() {
@@ -52,8 +60,8 @@ for program in settings pollix; do
     # An answer that cannot be written is a failure, never exit 0.
     for option in --help --version; do
         rc=0
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$bin/$program" "$option" \
-            >/dev/full 2>"$work/err" || rc=$?
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout 20 \
+            "$bin/$program" "$option" >/dev/full 2>"$work/err" || rc=$?
         out="" err=$(cat "$work/err")
         check "$program $option > /dev/full" eval '[ "$rc" -eq 1 ] &&
             contains "$err" "$command: write error: No space left on device"'
@@ -69,6 +77,8 @@ for program in settings pollix; do
 --bogus|Unknown option 'bogus'.
 -x|Unknown option 'x'.
 --help --bogus|Unknown option 'bogus'.
+--bogus --other|Unknown options: bogus, other.
+--help=x|Unexpected value after '--help'.
 extra|Unexpected argument 'extra'.
 -- --help|Unexpected argument '--help'.
 -platform|Missing value after '-platform'.
@@ -79,6 +89,65 @@ CASES
     limit=3 run "$program" -platform offscreen -reverse
     rc_offscreen=$rc
     check "$program -platform offscreen -reverse runs" eval '[ "$rc_offscreen" -eq 124 ]'
+done
+
+# --- Languages without a catalogue (C, French, English before German): the English answers, byte
+# for byte.
+for program in settings pollix; do
+    command=usbtr16-$program
+    for setting in "LANG=C" "LANGUAGE=fr LANG=fr_FR.UTF-8" "LANGUAGE=en:de LANG=de_DE.UTF-8" \
+        "LC_ALL=en_GB.UTF-8 LANG=de_DE.UTF-8"; do
+        read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= $setting"
+        run "$program" --help
+        check "$program --help with $setting: the English text" \
+            eval '[ "$rc" -eq 0 ] && cmp -s "$work/out" "$here/$command.help"'
+        run "$program" --bogus
+        check "$program --bogus with $setting: the English text" eval '[ "$rc" -eq 2 ] &&
+            [ "$err" = "$command: Unknown option '\''bogus'\''."$'\''\n'\''"Try '\''$command --help'\'' for more information." ]'
+    done
+done
+
+# --- Languages with a catalogue: --help and the faults of the command line in the catalogue's
+# words (a text it lacks fails the case), whole lines still ending the help.
+# translated <language> <context> <source>: the catalogue's text, or a marker that matches nothing.
+translated() {
+    python3 "$here/catalogue_text.py" "$translations/usbtr16_$1.ts" "$2" "$3" ||
+        echo "<no translation of '$3'>"
+}
+# The words of a text, one space between each: a description may be wrapped anywhere.
+words() { printf '%s' "$1" | tr '\n' ' ' | tr -s ' '; }
+for code in de zh_CN; do
+    language=(LANGUAGE="$code" LC_ALL= LC_MESSAGES= LANG="$code.UTF-8")
+    show=$(translated "$code" TCommandLine "Show this help and exit.")
+    heading=$(translated "$code" TCommandLine "Options:")
+    try=$(translated "$code" TCommandLine "Try '%1 --help' for more information.")
+    write=$(translated "$code" TCommandLine "write error: %1")
+    for program in settings pollix; do
+        command=usbtr16-$program
+        run "$program" --help
+        check "$program --help in $code" eval '[ "$rc" -eq 0 ] && [ -z "$err" ] &&
+            ! cmp -s "$work/out" "$here/$command.help" && contains "$out" "$heading" &&
+            contains "$(words "$out")" "$(words "$show")" && [ -z "$(tail -c 1 "$work/out")" ]'
+        while IFS='|' read -r arguments source value; do
+            read -r -a arguments <<<"$arguments"
+            run "$program" "${arguments[@]}"
+            message=$(translated "$code" TCommandLine "$source")
+            expected="$command: ${message//%1/$value}"$'\n'"${try//%1/$command}"
+            check "$program ${arguments[*]} in $code" eval '[ "$rc" -eq 2 ] && [ "$err" = "$expected" ]'
+        done <<'CASES'
+--bogus|Unknown option '%1'.|bogus
+--bogus --other|Unknown options: %1.|bogus, other
+-platform|Missing value after '%1'.|-platform
+--help=x|Unexpected value after '%1'.|--help
+extra|Unexpected argument '%1'.|extra
+CASES
+        rc=0
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout 20 \
+            "$bin/$program" --version >/dev/full 2>"$work/err" || rc=$?
+        out="" err=$(cat "$work/err")
+        check "$program --version > /dev/full in $code" \
+            eval '[ "$rc" -eq 1 ] && [[ $err == "$command: "${write//%1/*} ]]'
+    done
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -1,9 +1,13 @@
 // The shared command-line reader with options that a program adds: listed by the help, their
-// handlers run in the order added, with their values. The programs' own --help and --version
-// are checked end to end by tests/commandline.
+// handlers run in the order added, with their values; the table of options that --help shows,
+// wrapped in Latin and in Chinese script. The programs' own --help and --version are checked end
+// to end, in English and in other languages, by tests/commandline.
 #include "platform/commandline.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/optiontable.h"
+#include "tests/support/qtprinters.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +88,57 @@ TEST(CommandLine, AWrongArgumentEndsWithTwoAndRunsNoHandler) {
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_NE(err.find("usbtr16-test: Missing value after '--rate'."), std::string::npos) << err;
     EXPECT_NE(err.find("Try 'usbtr16-test --help'"), std::string::npos) << err;
+}
+
+TEST(OptionTable, TerminalColumnsCountWideCharactersTwice) {
+    const struct {
+        const char* text;
+        int columns;
+    } cases[] = {
+        {"", 0},           {"--log <FILE>", 12}, {"Änderung", 8}, {"中文", 4}, {"（默认 100）", 12},
+        {"\U00020000", 2},  // an ideograph beyond the 16-bit range
+        {"—", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TerminalColumns(QString::fromUtf8(c.text)), c.columns) << c.text;
+}
+
+// A row of the table: the names indented by two, the description from the column on.
+QString Row(const QString& names, const QString& description, int column) {
+    return "  " + names.leftJustified(column - 2) + description + "\n";
+}
+
+TEST(OptionTable, DescriptionsStandInAColumnWrappedWithinSeventyNineColumns) {
+    const QString a60(60, 'a');
+    const QString b70(70, 'b');
+    const QString one = QString::fromUtf8("一");
+    const QString stop = QString::fromUtf8("。");
+    const struct {
+        const char* what;
+        std::vector<TOptionTableRow> rows;
+        QString table;
+    } cases[] = {
+        {"the column two spaces after the longest names",
+         {{"-h, --help", "Show this help and exit."}, {"--log <FILE>", "Append to FILE."}},
+         "  -h, --help    Show this help and exit.\n"
+         "  --log <FILE>  Append to FILE.\n"},
+        // Column 10, 69 columns for the description.
+        {"Latin text breaks at a space, never inside an option",
+         {{"--once", a60 + " --console and more"}},
+         Row("--once", a60, 10) + Row("", "--console and more", 10)},
+        {"a word longer than the line is cut",
+         {{"--once", b70}},
+         Row("--once", b70.left(69), 10) + Row("", "b", 10)},
+        {"Chinese breaks between characters, two columns each",
+         {{"--once", one.repeated(40)}},
+         Row("--once", one.repeated(34), 10) + Row("", one.repeated(6), 10)},
+        {"a full stop never begins a line",
+         {{"--once", one.repeated(34) + stop + one.repeated(5)}},
+         Row("--once", one.repeated(33), 10) + Row("", one + stop + one.repeated(5), 10)},
+        {"a line break in a description begins a line of the column",
+         {{"--once", "first\nsecond"}},
+         Row("--once", "first", 10) + Row("", "second", 10)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OptionTable(c.rows), c.table) << c.what;
 }
 
 }  // namespace

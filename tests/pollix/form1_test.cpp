@@ -1,10 +1,11 @@
 // The Pollix window with a double in place of the USB device library: its settings, the tick's
-// text for inputs and errors, and the timer that drives it.
+// text for inputs and errors, the timer that drives it, and its texts in German.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
+#include <QTranslator>
 #include <deque>
 #include <vector>
 
@@ -214,6 +215,40 @@ TEST(PollixForm1, ARefusedTimerIsThePlatformsOutOfResourcesError) {
         EXPECT_STREQ(error.what(), "Not enough timers available");
     }
     SetWindowTimersRefused(false);
+}
+
+// With the German catalogue installed, as the application object installs it for a German user:
+// the window's texts and its errors in the catalogue's words, the digits as they are.
+TEST(PollixForm1, ItsTextsComeFromTheUsersCatalogue) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/translations/usbtr16_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = [&german](const char* context, const char* text) {
+        const QString translation = german.translate(context, text);
+        EXPECT_FALSE(translation.isEmpty()) << "no translation of " << text;
+        return translation;
+    };
+    FakeLibrary library;
+    library.answers = {{0, 0x8001}, {7, 0}};
+    TForm1 form(library.Function());
+    EXPECT_EQ(form.Caption(), translated("TForm1", "Pollix"));
+    EXPECT_EQ(form.Label1->Caption(), translated("TForm1", "USB-TR16-LX inputs shown below"));
+    form.PollTimeTimer(form.PollTime);
+    EXPECT_EQ(form.MainLabel->Caption(),
+              translated("Pollix", "input 15 on left") + "\r\n1000000000000001");
+    form.PollTimeTimer(form.PollTime);
+    EXPECT_EQ(form.MainLabel->Caption(), translated("Pollix", "Error %1 from DIO_ReadAll.").arg(7));
+
+    SetWindowTimersRefused(true);
+    try {
+        TForm1 refused([](std::int32_t, std::uint16_t*) { return 0u; });
+        ADD_FAILURE() << "no error";
+    } catch (const EOutOfResources& error) {
+        EXPECT_EQ(QString::fromLocal8Bit(error.what()),
+                  translated("TTimer", "Not enough timers available"));
+    }
+    SetWindowTimersRefused(false);
+    QCoreApplication::removeTranslator(&german);
 }
 
 }  // namespace

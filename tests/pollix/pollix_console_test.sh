@@ -12,11 +12,16 @@
 #   on SIGTERM and SIGINT, and a log appended to without a second header;
 # - a log that cannot be written (/dev/full, a folder the user may not write to) and a standard
 #   output that cannot be written: said on standard error, exit 1;
-# - the window (on the offscreen platform) keeping its CSV log too, at the chosen interval.
-# Nothing here asserts on time: every wait is for a line to appear, with a deadline that only
-# fails the test. Argument: the folder of the programs.
+# - the window (on the offscreen platform) keeping its CSV log too, at the chosen interval;
+# - in German: --once, --console and their faults in the catalogue's words, the digits, the
+#   times and the CSV log the same as in English.
+# Everything runs in English unless a case chooses German. Nothing here asserts on time: every
+# wait is for a line to appear, with a deadline that only fails the test.
+# Arguments: the folder of the programs, the catalogues' folder.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
+translations=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 chmod 755 "$work"
 app=""
@@ -49,10 +54,10 @@ set_board() {
         mv "$board.new" "$board"
     fi
 }
-# The environment of the runs without a window: no display, and a font configuration that
-# fontconfig would complain about on standard error if anything loaded it.
+# The environment of the runs without a window: no display, a font configuration that fontconfig
+# would complain about on standard error if anything loaded it, and English.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-    FONTCONFIG_FILE=/nonexistent/fonts.conf)
+    FONTCONFIG_FILE=/nonexistent/fonts.conf LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
 # run <args...>: runs pollix to its end (a deadline only against a hang); sets rc, out, err.
 run() {
     rc=0
@@ -297,6 +302,77 @@ fi
 kill "$app"
 wait "$app" || true
 app=""
+
+# --- In German: the words from the catalogue (a text it lacks fails the case); what scripts read,
+# the digits, the times and the CSV log, as in English.
+echo "in German"
+german=("${nodisplay[@]}" LANGUAGE=de LANG=de_DE.UTF-8)
+# translated <source>: the German catalogue's text for pollix, or a marker that matches nothing.
+translated() {
+    python3 "$here/../commandline/catalogue_text.py" "$translations/usbtr16_de.ts" Pollix "$1" ||
+        echo "<no translation of '$1'>"
+}
+reading_de="$(translated "input 15 on left")"$'\n'"1000000000000001"
+error_de=$(translated "Error %1 from DIO_ReadAll.")
+set_board "inputs = 0x8001"
+run_de() {
+    rc=0
+    timeout 20 "${german[@]}" BXUSB_SIMULATION="$board" "$bin/pollix" "$@" >"$work/out" \
+        2>"$work/err" || rc=$?
+    out=$(cat "$work/out") err=$(cat "$work/err")
+}
+run_de --once
+verdict "--once in German" "exit $rc, stdout '$out', stderr '$err'" \
+    test "$rc" -eq 0 -a "$out" = "$reading_de" -a -z "$err"
+set_board "inputs = 0" "status = 7"
+run_de --once
+verdict "--once in German, a library error" "exit $rc, stdout '$out', stderr '$err'" \
+    test "$rc" -eq 1 -a "$out" = "${error_de//%1/7}" -a -z "$err"
+# Faults: the first line of standard error as the catalogue words it, %2 being what the system
+# says.
+while IFS='|' read -r arguments source value; do
+    words=()
+    eval "words=($arguments)"
+    run_de "${words[@]}"
+    message=$(translated "$source")
+    message=${message//%1/$value}
+    if [ "$rc" -ne 0 ] && [ -z "$out" ] &&
+        [[ ${err%%$'\n'*} == "usbtr16-pollix: "${message//%2/*} ]]; then
+        pass "$arguments in German"
+    else
+        fail "$arguments in German: exit $rc, stdout '$out', stderr '$err'"
+    fi
+done <<'CASES'
+--console --log ''|--log needs a file name.|
+--once --console|--once and --console exclude each other.|
+--console --log /dev/full|cannot write the log '%1': %2|/dev/full
+CASES
+rc=0
+"${german[@]}" BXUSB_SIMULATION="$board" timeout 20 "$bin/pollix" --once >/dev/full \
+    2>"$work/err" || rc=$?
+err=$(cat "$work/err")
+write_de=$(translated "write error: %1")
+verdict "--once > /dev/full in German" "exit $rc, stderr '$err'" \
+    eval '[ "$rc" -eq 1 ] && [[ $err == "usbtr16-pollix: "${write_de//%1/*} ]]'
+# --console with its log: an error, then a reading.
+log_de=$work/german.csv
+"${german[@]}" BXUSB_SIMULATION="$board" "$bin/pollix" --console --interval 10 --log "$log_de" \
+    >"$work/console_de.txt" 2>"$work/console_de.err" &
+app=$!
+if wait_lines "$work/console_de.txt" 1 && set_board "inputs = 0x8001" &&
+    wait_lines "$work/console_de.txt" 2; then
+    stop TERM
+    mapfile -t console_lines < <(strip_times "$work/console_de.txt")
+    mapfile -t csv_lines < <(strip_times "$log_de")
+    verdict "--console in German: the error in German, the digits as they are" \
+        "$(cat "$work/console_de.txt")" \
+        test "${#console_lines[@]}" -eq 2 -a "${console_lines[0]}" = "${error_de//%1/7}" -a \
+        "${console_lines[1]}" = "1000000000000001"
+    verdict "--log in German: the CSV as in English" "$(cat "$log_de")" \
+        test "${csv_lines[*]}" = "time,inputs,hex,status ,,7 1000000000000001,0x8001,0"
+else
+    fail "--console in German printed too little: $(cat "$work/console_de.txt" "$work/console_de.err")"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "pollix without a window: passed"
