@@ -1,5 +1,7 @@
 #include "setupctrls/titletext.h"
 
+#include <QRegularExpression>
+
 namespace {
 bool IsLetter(QChar c) {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
@@ -12,6 +14,10 @@ bool IsLetterOrDigit(QChar c) {
 
 QString RemoveAmpersands(const QString& text) {
     QString result = text;
+    // Languages written without Latin letters put the key in brackets after the text
+    // ("文件(&F)"); without its "&" the bracket means nothing, so it goes whole.
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uFF08]&[^&][)\uFF09]$"));
+    result.remove(bracketedKey);
     result.remove(QLatin1Char('&'));
     return result;
 }

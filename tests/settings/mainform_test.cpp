@@ -18,6 +18,7 @@
 #include "tests/support/eventloop.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/translated.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ QList<TBoardHighlight*> Highlights(const TMainForm& form) {
     return form.BoardImage1->findChildren<TBoardHighlight*>(Qt::FindDirectChildrenOnly);
 }
 
+QList<TPopupForm*> VisiblePopups(const TMainForm& form) {
+    QList<TPopupForm*> open;
+    for (TPopupForm* popup : form.findChildren<TPopupForm*>())
+        if (popup->isVisible()) open << popup;
+    return open;
+}
+
 // The titles of the highlights' groups of one kind, in the board's order: one menu entry each.
 QStringList GroupTitles(const TMainForm& form, SetupCtrls::THighlightType type) {
     QStringList titles;
@@ -68,7 +76,7 @@ TEST(MainForm, IsTheMaximisedWhiteSetupWindow) {
     Shown shown;
     TMainForm& form = shown.form;
     EXPECT_EQ(form.objectName(), "MainForm");
-    EXPECT_EQ(form.Caption(), "Setup");
+    EXPECT_EQ(form.Caption(), Translated("MainForm", "Setup"));
     EXPECT_EQ(form.Color(), clWhite);
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(form.font().pixelSize(), 11);
@@ -116,7 +124,7 @@ TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
         EXPECT_EQ(board->children().at(i), row.highlight) << row.title;
         EXPECT_EQ(row.highlight->geometry(), row.bounds) << row.title;
         EXPECT_EQ(row.highlight->HighlightType(), row.type) << row.title;
-        EXPECT_EQ(row.highlight->Title(), row.title);
+        EXPECT_EQ(row.highlight->Title(), Translated("MainForm", row.title));
         EXPECT_EQ(row.highlight->RadioPanel(), row.panel) << row.title;
         EXPECT_TRUE(row.highlight->CreatePopup());
         EXPECT_TRUE(row.highlight->ImagesBuilt()) << row.title;
@@ -126,15 +134,19 @@ TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
 TEST(MainForm, MenuBarAfterTheFirstPaint) {
     Shown shown;
     const TMainMenu* menu = shown.form.MainMenu1;
-    EXPECT_EQ(Captions(menu), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
-    EXPECT_EQ(Captions(menu->Item(0)), QStringList{"&Exit"});
+    EXPECT_EQ(Captions(menu), Translated("BoardMenu", {"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(Captions(menu->Item(0)), Translated("MainForm", {"&Exit"}));
     EXPECT_EQ(Captions(menu->Item(1)), GroupTitles(shown.form, htSettings));
     EXPECT_EQ(Captions(menu->Item(2)), GroupTitles(shown.form, htOptions));
     EXPECT_EQ(Captions(menu->Item(3)),
-              (QStringList{"H&ow to use this program", "&Technical Support"}));
-    EXPECT_EQ(menu->Item(2)->Item(2)->objectName(), "InputHeader1");
+              Translated("MainForm", {"H&ow to use this program", "&Technical Support"}));
+    EXPECT_EQ(Captions(menu->Item(2)),
+              Translated("MainForm", {"&USB Connector", "LED", "Input Header"}));
     EXPECT_EQ(menu->Item(1)->objectName(), "Settings1");
-    EXPECT_EQ(menu->Item(2)->Item(0)->objectName(), "USBConnector1");
+    if (InSourceLanguage()) {  // entries are named from their titles
+        EXPECT_EQ(menu->Item(2)->Item(2)->objectName(), "InputHeader1");
+        EXPECT_EQ(menu->Item(2)->Item(0)->objectName(), "USBConnector1");
+    }
 }
 
 TEST(MainForm, PanelsStayHiddenOnTheMainWindow) {
@@ -180,7 +192,7 @@ TEST(MainForm, ExternalPowerPopupShowsThePowerPanelFromEitherHighlight) {
     TPopupForm* popup = form.PowerHighlightJack->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(form.PowerHighlightSel->Popup(), nullptr) << "one popup for the group";
-    EXPECT_EQ(popup->Caption(), "External Power");
+    EXPECT_EQ(popup->Caption(), WithoutAccelerator(Translated("MainForm", "External Power")));
     EXPECT_EQ(form.PowerPanel->parentWidget(), popup->Client());
     EXPECT_TRUE(form.PowerPanel->isVisible());
     EXPECT_EQ(form.Image1->geometry(), QRect(136, 24, 112, 48));
@@ -203,9 +215,7 @@ TEST(MainForm, EachGroupHasOnePopupForAllItsMembers) {
             highlight->Title() + '/' + QString::number(highlight->HighlightType());
         SCOPED_TRACE(group.toStdString());
         highlight->MouseEnter(0);
-        QList<TPopupForm*> open;
-        for (TPopupForm* popup : form.findChildren<TPopupForm*>())
-            if (popup->isVisible()) open << popup;
+        const QList<TPopupForm*> open = VisiblePopups(form);
         ASSERT_EQ(open.size(), 1);
         EXPECT_EQ(open[0]->Caption(), highlight->DisplayTitle());
         EXPECT_EQ(popupOfGroup.value(group, open[0]), open[0]) << "the group's one popup";
@@ -213,6 +223,57 @@ TEST(MainForm, EachGroupHasOnePopupForAllItsMembers) {
         open[0]->Close();
     }
     EXPECT_EQ(form.findChildren<TPopupForm*>().size(), popupOfGroup.size());
+}
+
+// A title bar underlines no letter: a popup's caption is its title without the accelerator, in
+// whichever way the language marks it.
+TEST(MainForm, PopupCaptionsAreTheTitlesWithoutTheirAccelerators) {
+    Shown shown;
+    for (TBoardHighlight* highlight : Highlights(shown.form)) {
+        highlight->MouseEnter(0);
+        const QList<TPopupForm*> open = VisiblePopups(shown.form);
+        ASSERT_EQ(open.size(), 1) << highlight->objectName().toStdString();
+        EXPECT_EQ(open[0]->Caption(), WithoutAccelerator(highlight->Title()));
+        open[0]->Close();
+    }
+}
+
+// Next and Previous go through the entries of a kind's menu in the menu's order, round and
+// round, each popup pinned with its entry checked; Done closes and clears the check mark.
+TEST(MainForm, PopupButtonsWalkEachKindsMenuInItsOrder) {
+    Shown shown;
+    auto clickInTheOpenPopup = [&](const char* button) {
+        const QList<TPopupForm*> open = VisiblePopups(shown.form);
+        ASSERT_EQ(open.size(), 1) << button;
+        open[0]->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    };
+    auto checkedEntry = [](const TMenuItem* kind) -> const TMenuItem* {
+        const TMenuItem* checked = nullptr;
+        for (int i = 0; i < kind->Count(); ++i)
+            if (kind->Item(i)->Checked()) {
+                EXPECT_EQ(checked, nullptr) << "a second checked entry";
+                checked = kind->Item(i);
+            }
+        return checked;
+    };
+    for (const TMenuItem* kind : {shown.form.MainMenu1->Item(1), shown.form.MainMenu1->Item(2)}) {
+        SCOPED_TRACE(kind->Caption().toStdString());
+        const int count = kind->Count();
+        ASSERT_GT(count, 1);
+        kind->Item(0)->Action()->trigger();
+        for (int step = 1; step <= count; ++step) {
+            clickInTheOpenPopup("NextButton");
+            EXPECT_EQ(checkedEntry(kind), kind->Item(step % count)) << "Next, step " << step;
+        }
+        for (int step = 1; step <= count; ++step) {
+            clickInTheOpenPopup("PreviousButton");
+            EXPECT_EQ(checkedEntry(kind), kind->Item((count - step) % count))
+                << "Previous, step " << step;
+        }
+        clickInTheOpenPopup("DoneButton");
+        EXPECT_TRUE(VisiblePopups(shown.form).isEmpty());
+        EXPECT_EQ(checkedEntry(kind), nullptr);
+    }
 }
 
 TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowThem) {
@@ -224,7 +285,8 @@ TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowT
     ASSERT_TRUE(RunLoopUntil([&] { return form.SetSup->HelpForm() != nullptr; }));
     auto* heading = form.findChild<QLabel*>("HeaderLabel");
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->text(), "USB-TR16-LX Series Settings Program");
+    EXPECT_EQ(heading->text(),
+              Translated("SupportTexts", "%1 Series Settings Program").arg("USB-TR16-LX"));
     THelpForm* help = form.SetSup->HelpForm();
     ASSERT_TRUE(RunLoopUntil([&] { return help->isVisible(); })) << "shows itself";
     EXPECT_EQ(form.SetSup->PCIForm(), nullptr) << "no card-string handler in this description";
@@ -247,7 +309,7 @@ TEST(MainForm, SupportWindowsAreBuiltAtTheFirstIdleMomentAndTheHelpCommandsShowT
     TPopupForm* filter = form.FilterHighlight->Popup();
     ASSERT_NE(filter, nullptr);
     EXPECT_TRUE(filter->isVisible());
-    EXPECT_EQ(filter->Caption(), "Filter Jumpers");
+    EXPECT_EQ(filter->Caption(), WithoutAccelerator(Translated("MainForm", "Filter Jumpers")));
     EXPECT_TRUE(form.FilterHighlight->Pinned());
     EXPECT_TRUE(form.MainMenu1->Item(1)->Item(1)->Checked()) << "its entry under Settings";
 }

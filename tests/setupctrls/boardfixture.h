@@ -16,6 +16,7 @@
 #include "setupctrls/radiopanel.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/translated.h"
 
 // A picture whose every pixel tells where it is: red = x mod 256, green = y mod 256, blue 77.
 inline QImage PositionPicture(int width, int height) {
@@ -23,6 +24,14 @@ inline QImage PositionPicture(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 77));
     return image;
+}
+
+// The board menu's captions in the language the test runs in, from their source texts.
+inline QString BoardMenuCaption(const char* source) {
+    return Translated("BoardMenu", source);
+}
+inline QStringList BoardMenuCaptions(std::initializer_list<const char*> sources) {
+    return Translated("BoardMenu", sources);
 }
 
 inline PictureData BitmapData(const QImage& image) {
@@ -55,12 +64,12 @@ struct BoardWindow {
         return highlight;
     }
 
-    // Gives the window a main menu with these top-level items, owned by the window, and makes it
-    // the board's menu.
-    TMainMenu* AddMenu(const QStringList& captions) {
+    // Gives the window a main menu with these top-level items, captioned as the board menu's
+    // captions of these sources are, owned by the window, and makes it the board's menu.
+    TMainMenu* AddMenu(std::initializer_list<const char*> sourceCaptions) {
         auto* menu = new TMainMenu(&form);
         SetComponentOwner(menu, &form);
-        for (const QString& caption : captions) {
+        for (const QString& caption : BoardMenuCaptions(sourceCaptions)) {
             auto* item = new TMenuItem(&form);
             SetComponentOwner(item, &form);
             item->SetCaption(caption);

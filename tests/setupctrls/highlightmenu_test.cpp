@@ -22,14 +22,15 @@ struct MenuBoard : BoardWindow {
         for (int i = 0; i < menu->Count(); ++i) captions << menu->Item(i)->Caption();
         return captions;
     }
-    TMenuItem* Top(const QString& caption) const {
+    TMenuItem* Top(const char* sourceCaption) const {
+        const QString caption = BoardMenuCaption(sourceCaption);
         for (int i = 0; i < menu->Count(); ++i)
             if (menu->Item(i)->Caption() == caption) return menu->Item(i);
         return nullptr;
     }
-    QStringList Entries(const QString& caption) const {
+    QStringList Entries(const char* sourceCaption) const {
         QStringList captions;
-        if (const TMenuItem* item = Top(caption))
+        if (const TMenuItem* item = Top(sourceCaption))
             for (int i = 0; i < item->Count(); ++i) captions << item->Item(i)->Caption();
         return captions;
     }
@@ -43,14 +44,14 @@ TEST(HighlightMenu, GroupItemsGoInKindOrderBeforeHelp) {
     options->hide();
     calibration->hide();
     window.Show();
-    EXPECT_EQ(window.TopCaptions(), (QStringList{"&File", "&Settings", "&Help"}));
+    EXPECT_EQ(window.TopCaptions(), BoardMenuCaptions({"&File", "&Settings", "&Help"}));
     options->show();
     PaintNow(&window.form);
-    EXPECT_EQ(window.TopCaptions(), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(window.TopCaptions(), BoardMenuCaptions({"&File", "&Settings", "&Options", "&Help"}));
     calibration->show();
     PaintNow(&window.form);
     EXPECT_EQ(window.TopCaptions(),
-              (QStringList{"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
+              BoardMenuCaptions({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
     EXPECT_EQ(window.Top("&Calibration")->objectName(), "Calibration1");
 }
 
@@ -62,7 +63,7 @@ TEST(HighlightMenu, WithoutHelpGroupItemsGoAtTheEndInKindOrder) {
     window.Add("Filter Jumpers", htSettings, QRect(0, 0, 30, 20));
     window.Show();
     EXPECT_EQ(window.TopCaptions(),
-              (QStringList{"&File", "&Settings", "&Calibration", "&Options"}));
+              BoardMenuCaptions({"&File", "&Settings", "&Calibration", "&Options"}));
 }
 
 TEST(HighlightMenu, OneEntryPerGroupInFirstPaintOrder) {
@@ -94,7 +95,7 @@ TEST(HighlightMenu, EmptyTitleMakesTheGroupItemButNoEntry) {
     MenuBoard window;
     auto* untitled = window.Add("", htSettings, QRect(0, 0, 30, 20));
     window.Show();
-    EXPECT_EQ(window.TopCaptions(), (QStringList{"&File", "&Settings", "&Help"}));
+    EXPECT_EQ(window.TopCaptions(), BoardMenuCaptions({"&File", "&Settings", "&Help"}));
     EXPECT_TRUE(window.Entries("&Settings").isEmpty());
     untitled->MouseEnter(0);
     TPopupForm* popup = untitled->Popup();
@@ -151,7 +152,7 @@ TEST(HighlightMenu, HighlightOffABoardImageGetsNoEntry) {
     plain->setGeometry(400, 0, 100, 100);
     window.Add("Alone", htOptions, QRect(0, 0, 30, 20), plain);
     window.Show();
-    EXPECT_EQ(window.TopCaptions(), (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(window.TopCaptions(), BoardMenuCaptions({"&File", "&Help"}));
 }
 
 TEST(HighlightTitle, DerivedTexts) {

@@ -25,10 +25,10 @@ using SetupCtrls::htSettings;
 struct GapsBoard : BoardWindow {
     TMainMenu* menu = AddMenu({"&Help"});
 
-    TMenuItem* Entry(const QString& group, const QString& title) const {
+    TMenuItem* Entry(const char* groupSource, const QString& title) const {
         for (int i = 0; i < menu->Count(); ++i) {
             const TMenuItem* item = menu->Item(i);
-            if (item->Caption() != group) continue;
+            if (item->Caption() != BoardMenuCaption(groupSource)) continue;
             for (int j = 0; j < item->Count(); ++j)
                 if (item->Item(j)->Caption() == title) return item->Item(j);
         }

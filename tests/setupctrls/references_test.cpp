@@ -59,7 +59,7 @@ TEST(References, AMenuEntryOutlivingItsHighlightDoesNothing) {
     TMainMenu* menu = window.AddMenu({"&Help"});
     auto* highlight = window.Add("LED", htOptions, QRect(0, 0, 30, 20));
     window.Show();
-    ASSERT_EQ(menu->Item(0)->Caption(), "&Options");
+    ASSERT_EQ(menu->Item(0)->Caption(), BoardMenuCaption("&Options"));
     QPointer<TMenuItem> entry = menu->Item(0)->Item(0);
     ASSERT_TRUE(entry);
     delete highlight;

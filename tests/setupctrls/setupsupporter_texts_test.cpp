@@ -38,12 +38,12 @@ const QByteArray kNote =
 
 TEST(SupportTexts, HelpTextOfTheBoardDescription) {
     const QByteArray text =
-        HelpText({"BREXO", "USB-TR16-LX", " Series", /*multiPort*/ false, /*listsCards*/ false});
+        HelpText({"BREXO", "USB-TR16-LX", true, /*multiPort*/ false, /*listsCards*/ false});
     EXPECT_EQ(text, kHead + "BREXO USB-TR16-LX Series" + kBody + "}");
 }
 
 TEST(SupportTexts, HelpTextWithNoteAndCardList) {
-    const QByteArray text = HelpText({"BREXO", "CARD-B", "", true, true});
+    const QByteArray text = HelpText({"BREXO", "CARD-B", false, true, true});
     EXPECT_EQ(text, kHead + "BREXO CARD-B" + kBody + kNote +
                         "To see a list of CARD-B cards installed, click \"Display CARD-B Cards "
                         "Installed\" under the File menu.\\par\\par\r\n}");
@@ -51,8 +51,8 @@ TEST(SupportTexts, HelpTextWithNoteAndCardList) {
 
 TEST(SupportTexts, NamesBeyondAsciiReadAsWritten) {
     QTextDocument document;
-    LoadRtf(document,
-            HelpText({QString::fromUtf8("Brexø"), QString::fromUtf8("Kärte€"), "", false, false}));
+    LoadRtf(document, HelpText({QString::fromUtf8("Brexø"), QString::fromUtf8("Kärte€"), false,
+                                false, false}));
     EXPECT_TRUE(document.toPlainText().startsWith(QString::fromUtf8("Brexø Kärte€ Settings")));
 }
 
@@ -78,7 +78,7 @@ TEST(SupportTexts, AnyNameReadsAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         QTextDocument document;
-        LoadRtf(document, HelpText({"BREXO", c.name, " Series", false, true}));
+        LoadRtf(document, HelpText({"BREXO", c.name, true, false, true}));
         const QString heading = "BREXO " + c.shown + " Series Settings Program";
         const QString plain = document.toPlainText();
         EXPECT_TRUE(plain.startsWith(heading + "\n\nThis program will help"))
@@ -104,7 +104,7 @@ QTextCharFormat FormatAt(QTextDocument& document, const QString& text) {
 
 TEST(SupportTexts, HelpTextReadsAsHeadingAndColouredWords) {
     QTextDocument document;
-    LoadRtf(document, HelpText({"BREXO", "USB-TR16-LX", " Series", true, false}));
+    LoadRtf(document, HelpText({"BREXO", "USB-TR16-LX", true, true, false}));
     const QString plain = document.toPlainText();
     EXPECT_TRUE(plain.startsWith("BREXO USB-TR16-LX Series Settings Program\n\nThis program"));
     EXPECT_TRUE(plain.contains(QString("option group ") + QChar(0x2014) + " the"));

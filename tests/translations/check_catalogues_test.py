@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""The catalogue check on a small tree of its own: it passes a complete catalogue and names each
+fault it is there to find."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = pathlib.Path(__file__).resolve().parent
+REPOSITORY = HERE.parents[1]
+
+SOURCE = """#include <QCoreApplication>
+static const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Menu", "&Help"),
+    QT_TRANSLATE_NOOP("Menu", "Read %1 of %2"),
+    QT_TRANSLATE_NOOP("Menu", "Plain"),
+{extra}};
+"""
+
+# Source text -> (translation, type); the complete catalogue the cases change one thing of.
+COMPLETE = {
+    "&Help": ("&Hilfe", None),
+    "Read %1 of %2": ("%1 von %2 gelesen", None),
+    "Plain": ("Schlicht", None),
+}
+
+
+def catalogue(messages):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+             '<TS version="2.1" language="de">', "<context>", "    <name>Menu</name>"]
+    for source, (translation, kind) in messages.items():
+        escape = lambda text: text.replace("&", "&amp;")
+        attribute = f' type="{kind}"' if kind else ""
+        lines += ["    <message>", f"        <source>{escape(source)}</source>",
+                  f"        <translation{attribute}>{escape(translation)}</translation>",
+                  "    </message>"]
+    return "\n".join(lines + ["</context>", "</TS>", ""])
+
+
+def check(messages, extra_source=""):
+    """Runs the check on a tree of one source file and one catalogue; answers its code and
+    output."""
+    with tempfile.TemporaryDirectory() as folder:
+        tree = pathlib.Path(folder)
+        for area in ("scripts", "platform", "setupctrls", "settings", "pollix", "translations"):
+            (tree / area).mkdir()
+        shutil.copy(REPOSITORY / "scripts" / "update-translations.sh", tree / "scripts")
+        (tree / "settings" / "texts.cpp").write_text(SOURCE.replace("{extra}", extra_source))
+        ts = tree / "translations" / "usbtr16_de.ts"
+        ts.write_text(catalogue(messages))
+        before = ts.read_text()
+        run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--tree", folder],
+                             capture_output=True, text=True)
+        assert ts.read_text() == before, "the check wrote into the tree"
+        return run.returncode, run.stdout + run.stderr
+
+
+def changed(source, translation, kind=None):
+    messages = dict(COMPLETE)
+    messages[source] = (translation, kind)
+    return messages
+
+
+class CatalogueCheck(unittest.TestCase):
+    def test_passes_complete_catalogues(self):
+        for name, messages in [
+            ("as written", COMPLETE),
+            ("Chinese accelerator", changed("&Help", "帮助(&H)")),
+            ("literal ampersand beside the accelerator", changed("&Help", "Hilfe && &Info")),
+            ("placeholders reordered", changed("Read %1 of %2", "von %2: %1")),
+        ]:
+            with self.subTest(name):
+                code, output = check(messages)
+                self.assertEqual(code, 0, output)
+
+    def test_names_each_fault(self):
+        for name, messages, extra, expected in [
+            ("unfinished", changed("Plain", "", "unfinished"), "",
+             'de, Menu: "Plain" is unfinished'),
+            ("new in the sources", COMPLETE, 'QT_TRANSLATE_NOOP("Menu", "New"),',
+             'de, Menu: "New" is unfinished'),
+            ("gone from the sources, translated", changed("Gone", "Weg"), "",
+             'de, Menu: "Gone" is vanished'),
+            ("gone from the sources, unfinished", changed("Gone", "Weg", "unfinished"), "",
+             'de, Menu: "Gone" is obsolete'),
+            ("empty", changed("Plain", ""), "", 'de, Menu: "Plain" has no translation'),
+            ("placeholder dropped", changed("Read %1 of %2", "%1 gelesen"), "",
+             '"%1 gelesen" differ'),
+            ("placeholder renumbered", changed("Read %1 of %2", "%1 von %3 gelesen"), "",
+             '"%1 von %3 gelesen" differ'),
+            ("accelerator lost", changed("&Help", "Hilfe"), "",
+             '"Hilfe" has 0 accelerators'),
+            ("accelerator doubled", changed("&Help", "&Hil&fe"), "",
+             '"&Hil&fe" has 2 accelerators'),
+            ("text lupdate cannot place", COMPLETE,
+             '};\nclass B : public QObject { void g() { tr("Lost"); } };\nint x[] = {',
+             "lacks Q_OBJECT"),
+        ]:
+            with self.subTest(name):
+                code, output = check(messages, extra)
+                self.assertEqual(code, 1, output)
+                self.assertIn(expected, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
