@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a Release build of its own (build-package/ or the folder given:
 # no tests, no benchmarks, Debian's hardening flags) and checks it: the desktop entries, the
-# AppStream metainfo and the manual pages with their validators, lintian with no error or
-# warning beyond the package's own overrides, and the package itself unpacked into a temporary
-# root: both programs start from there under Xvfb with openbox and paint their windows, so a
-# missing file or a wrong RUNPATH fails the run. Prints the package's file list.
+# AppStream metainfo and the manual pages with their validators, the menu entries' and
+# AppStream's names and summaries in every language the programs have a catalogue for, the
+# recommended CJK font, lintian with no error or warning beyond the package's own overrides, and
+# the package itself unpacked into a temporary root: both programs start from there under Xvfb
+# with openbox and paint their windows, in English and in each of those languages, so a missing
+# file, a catalogue left out or a wrong RUNPATH fails the run. Prints the package's file list.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build-package}
@@ -49,6 +51,33 @@ step "desktop-file-validate"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 step "appstreamcli validate --no-net"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+# The languages of the catalogues (translations/usbtr16_<language>.ts).
+languages=()
+for ts in translations/usbtr16_*.ts; do
+    ts=${ts##*/usbtr16_}
+    languages+=("${ts%.ts}")
+done
+[ ${#languages[@]} -gt 0 ] || fail "no catalogue in translations/"
+step "menu entries and AppStream in ${languages[*]}"
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+for language in "${languages[@]}"; do
+    for entry in "$root"/usr/share/applications/*.desktop; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no $key[$language]"
+        done
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">[^<]" "${metainfo[@]}" ||
+            fail "$(basename "${metainfo[0]}") has no <$element xml:lang=\"$language\">"
+    done
+done
+echo "Name, GenericName, Comment; name, summary: ${languages[*]}"
+
+step "recommended font with CJK characters"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *fonts-noto-cjk* ]] || fail "Recommends '$recommends' names no fonts-noto-cjk"
+echo "Recommends: $recommends"
+
 step "manual pages (man --warnings)"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
@@ -79,31 +108,59 @@ bash "$here/scripts/check-runpath.sh" "$root"
 
 step "the unpacked programs"
 source "$here/tests/e2e/xsession.sh"
+# xdotool reads window titles in LC_CTYPE's character set: UTF-8, for titles in any language.
+export LC_CTYPE=C.UTF-8
 artifacts=$dir/artifacts
 mkdir -p "$artifacts"
 start_x_session
-# Runs an unpacked program until its window is painted; checks that its window class is the one
-# its menu entry names, so that desktops put the entry's icon on it.
+# Runs an unpacked program in a language (C: the source texts) until its window, titled as the
+# build's catalogue of that language has the title, is painted; checks that its window class is
+# the one its menu entry names, so that desktops put the entry's icon on it.
 run_unpacked() {
-    local command=$1 title=$2 id class expected
+    local command=$1 source_title=$2 language=$3 title id class expected
     local program=$root/usr/bin/$command
     [ "$("$program" --version)" = "$command $version" ] || fail "$command --version"
     readelf -d "$program" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/usbtr16\]' ||
         fail "$command: RUNPATH $(readelf -d "$program" | grep -o 'RUNPATH.*')"
-    env -u LD_LIBRARY_PATH "$program" &
+    local -A caption
+    local shown
+    shown=$(LANGUAGE=$language python3 "$here/tests/e2e/catalogue_texts.py" caption \
+        "$dir/translations" "$source_title")
+    eval "$shown"
+    title=${caption[$source_title]}
+    env -u LD_LIBRARY_PATH LANGUAGE="$language" "$program" &
     app=$!
-    id=$(wait_for_window "^$title\$") || fail "$command opened no window '$title'"
+    id=$(wait_for_window "^$title\$") || fail "$command in $language opened no window '$title'"
     wait_painted "$id"
     kill -0 "$app" 2>/dev/null || fail "$command ended"
-    import -window "$id" "$artifacts/$command.png"
+    import -window "$id" "$artifacts/$command-$language.png"
     class=$(xprop -id "$id" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
     expected=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$command.desktop")
     [ "$class" = "$expected" ] || fail "$command: window class '$class', menu entry '$expected'"
-    echo "$command: window '$title' painted, class $class; screenshot $artifacts/$command.png"
+    echo "$command ($language): window '$title' painted, class $class;" \
+        "screenshot $artifacts/$command-$language.png"
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=""
 }
-run_unpacked usbtr16-settings Setup
-run_unpacked usbtr16-pollix Pollix
+# pollix without a board, in a language: the stand-in library answers status 2, and pollix
+# says so in the words of that language's catalogue.
+check_pollix_once() {
+    local language=$1 said expected
+    local -A caption
+    local shown
+    shown=$(LANGUAGE=$language python3 "$here/tests/e2e/catalogue_texts.py" caption \
+        "$dir/translations" "Error %1 from DIO_ReadAll.")
+    eval "$shown"
+    expected=${caption[Error %1 from DIO_ReadAll.]/\%1/2}
+    said=$(env -u LD_LIBRARY_PATH -u BXUSB_SIMULATION LANGUAGE="$language" \
+        "$root/usr/bin/usbtr16-pollix" --once) && fail "usbtr16-pollix --once read a board"
+    [ "$said" = "$expected" ] || fail "usbtr16-pollix --once in $language said '$said', not '$expected'"
+    echo "usbtr16-pollix --once ($language): $said"
+}
+for language in C "${languages[@]}"; do
+    run_unpacked usbtr16-settings Setup "$language"
+    run_unpacked usbtr16-pollix Pollix "$language"
+    check_pollix_once "$language"
+done
 echo "Package checked: $deb"

@@ -13,13 +13,30 @@
 # window_table.sh <programs> <artifacts> <window manager> [load]
 # With "load" every core is kept busy by a CPU hog for the whole run. With TABLE_PHOTO naming a
 # file, the screen is photographed there in the first start while the help window is checked,
-# and kept only when every check of the run passes.
+# and kept only when every check of the run passes. The program runs in the language that the
+# environment chooses (LANGUAGE, LANG, ...): windows are found by their titles and menu entries
+# by their accelerators as the build's catalogue of that language (<programs>/../translations)
+# has them, and every check is the same in every language.
 set -euo pipefail
 bin=$1 artifacts=$2 wm=$3 load=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 source "$here/geometrydump.sh"
-name=windows-$wm${load:+-load}
+# xdotool reads window titles in LC_CTYPE's character set: UTF-8, for titles in any language.
+# The program's language comes from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, never LC_CTYPE.
+export LC_CTYPE=C.UTF-8
+catalogues=$bin/../translations
+language=$(python3 "$here/catalogue_texts.py" language "$catalogues")
+declare -A caption key
+# Assigned first, so that a failing look-up ends the script.
+shown=$(python3 "$here/catalogue_texts.py" caption "$catalogues" Setup \
+    "Instructions for Settings utility" "Technical Support" \
+    "Filter Jumpers" "Input Header" "External Power" "&USB Connector" LED)
+shown+=$'\n'$(python3 "$here/catalogue_texts.py" key "$catalogues" \
+    "&Help" "H&ow to use this program" "&Technical Support")
+eval "$shown"
+run=$wm${load:+ under load}${language:+ in $language}
+name=windows-$wm${load:+-load}${language:+-$language}
 out=$artifacts/$name
 mkdir -p "$out"
 
@@ -29,7 +46,7 @@ screen_h=${screen_rest%%x*}
 
 failures=0
 fail() {
-    echo "FAIL ($wm${load:+ under load}, start $start): $*" >&2
+    echo "FAIL ($run, start $start): $*" >&2
     failures=$((failures + 1))
 }
 
@@ -44,11 +61,16 @@ declare -A designed=(
 
 dump=$out/geometry.txt
 
-# Every named control of the window inside its client area (as the program has it, which must
-# be the client area of the X window) and at least as large as designed. Prints "ok" or what
-# is wrong.
+# The pattern xdotool matches the window with this source title by, as the program shows it.
+titled() {
+    printf '^%s$' "$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"${caption[$1]}")"
+}
+
+# Every named control of the window (by its source title) inside its client area (as the
+# program has it, which must be the client area of the X window) and at least as large as
+# designed. Prints "ok" or what is wrong.
 check_controls() {
-    local window=$1 id=$2 client problems="" line kind win ctrl class x y w h least
+    local window=${caption[$1]} id=$2 client problems="" line kind win ctrl class x y w h least
     window_geometry "$id"
     client=$(awk -F'\t' -v w="$window" '$1 == "window" && $3 == w { print $6 "x" $7; exit }' "$dump")
     # The program's client area lies below its menu bar, within the X window.
@@ -63,7 +85,7 @@ check_controls() {
             problems+=" $ctrl ${w}x$h smaller than $least"
         fi
     done <"$dump"
-    [ -n "$client" ] || problems+=" $window not in the program's list"
+    [ -n "$client" ] || problems+=" $1 ($window) not in the program's list"
     if [ -n "$client" ] && [ "${client%x*}" -ne "$WIN_W" ]; then
         problems+=" client width ${client%x*} in a window $WIN_W wide"
     fi
@@ -80,7 +102,7 @@ photograph() {
 
 row() {
     printf '%-9s %-5s %-16s client %-9s want %-9s %-9s outer %-9s at %-10s want %-10s controls%s\n' \
-        "$wm${load:+*}" "#$start" "$@"
+        "$wm${load:+*}${language:+-$language}" "#$start" "$@"
 }
 
 # The popup's client area and memo, and its outer place: the panel's place on the main window
@@ -98,7 +120,7 @@ check_popup() {
     [ $((x + OUTER_W)) -gt "$screen_w" ] && x=$((screen_w - OUTER_W))
     [ "$y" -lt 0 ] && y=0
     [ $((y + OUTER_H)) -gt "$screen_h" ] && y=$((screen_h - OUTER_H))
-    memo=$(control_geometry "$window" StatusMemo && echo "$CTRL_H") || memo=none
+    memo=$(control_geometry "${caption[$window]}" StatusMemo && echo "$CTRL_H") || memo=none
     controls=$(check_controls "$window" "$id")
     row "$title" "${WIN_W}x$WIN_H" "${want_w}x$want_h" "memo $memo" "${OUTER_W}x$OUTER_H" \
         "$OUTER_X,$OUTER_Y" "$x,$y" "$controls"
@@ -128,11 +150,11 @@ leave_by_title_bar() {
     outer_geometry "$id"
     xdotool mousemove $((OUTER_X + OUTER_W / 2)) $((OUTER_Y + FRAME_TOP / 2))
     sleep 0.5
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null ||
+    xdotool search --onlyvisible --name "$(titled "$title")" >/dev/null ||
         fail "$title closed as the pointer went from its circle onto its title bar"
     xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
     xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
-    wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left it"
+    wait_for_no_window "$(titled "$title")" || fail "$title stayed after the pointer left it"
 }
 
 # Clicked, the popup is pinned; a click on the empty board makes the main window active, and a
@@ -148,8 +170,8 @@ click_circle_again() {
     else
         fail "a click on the board did not make the main window active"
     fi
-    click_control "$title" "$id" DoneButton
-    wait_for_no_window "^$title\$" || fail "Done did not close $title"
+    click_control "${caption[$title]}" "$id" DoneButton
+    wait_for_no_window "$(titled "$title")" || fail "Done did not close $title"
     xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
 }
 
@@ -159,7 +181,7 @@ click_circle_again() {
 hover_popup() {
     local title=$1 hx=$2 hy=$3 then=${7:-} id
     xdotool mousemove $((board_sx + hx)) $((board_sy + hy))
-    id=$(wait_for_window "^$title\$") || { fail "no $title popup under the pointer"; return; }
+    id=$(wait_for_window "$(titled "$title")") || { fail "no $title popup under the pointer"; return; }
     settled "$id"
     take_dump
     check_popup "$title" "$id" "$4" "$5" "$6"
@@ -168,7 +190,7 @@ hover_popup() {
         click-again) click_circle_again "$title" "$id" "$hx" "$hy" ;;
         *)
             xdotool mousemove $((board_sx + 300)) $((board_sy + 420))
-            wait_for_no_window "^$title\$" || fail "$title stayed after the pointer left"
+            wait_for_no_window "$(titled "$title")" || fail "$title stayed after the pointer left"
             ;;
     esac
 }
@@ -177,13 +199,14 @@ activate() {
     timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
 }
 
-# Chooses an entry of the main window's Help menu by its key.
+# Chooses an entry of the main window's Help menu by its source caption, with the accelerators
+# the program shows.
 help_menu() {
     xdotool mousemove 5 5
     activate "$main"
-    xdotool key --window "$main" alt+h
+    xdotool key --window "$main" "alt+${key[&Help]}"
     sleep 0.5
-    xdotool key "$1"
+    xdotool key "${key[$1]}"
 }
 
 # Start, pressed as this start presses it: 1 with the pointer, 2 with Enter, 3 with Esc.
@@ -191,7 +214,7 @@ press_start() {
     case $start in
         1)
             take_dump
-            click_control "Instructions for Settings utility" "$help" StartButton
+            click_control "${caption[Instructions for Settings utility]}" "$help" StartButton
             ;;
         2)
             activate "$help"
@@ -208,7 +231,7 @@ press_start() {
 # and its outer place, the first one.
 check_help_again() {
     local how=$1 controls
-    help=$(wait_for_window '^Instructions for Settings utility$') ||
+    help=$(wait_for_window "$(titled "Instructions for Settings utility")") ||
         { fail "the Help menu did not show the help window ($how)"; return; }
     settled "$help"
     take_dump
@@ -226,8 +249,8 @@ one_start() {
     local main help filter tech cx cy controls want_help help_place
     BXO_GEOMETRY_DUMP=$dump "$bin/settings" &
     app=$!
-    main=$(wait_for_window '^Setup$')
-    help=$(wait_for_window '^Instructions for Settings utility$') || { fail "no help window"; return; }
+    main=$(wait_for_window "$(titled Setup)")
+    help=$(wait_for_window "$(titled "Instructions for Settings utility")") || { fail "no help window"; return; }
     settled "$main"
     # Start is pressed as soon as the help window is centred, before the window manager is
     # done with it: the window must still come back to that place.
@@ -268,19 +291,19 @@ one_start() {
         fail "maximised main window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y over work area ${ww}x$wh+$wx+$wy ($state)"
     [ "$controls" = " ok" ] || fail "Setup:$controls"
     # The board image in the main window's client coordinates, and on the screen.
-    control_geometry Setup BoardImage1
+    control_geometry "${caption[Setup]}" BoardImage1
     board_cx=$CTRL_X board_cy=$CTRL_Y
-    read -r board_sx board_sy < <(awk -F'\t' -v x="$CTRL_X" -v y="$CTRL_Y" \
-        '$1 == "window" && $3 == "Setup" { print $4 + x, $5 + y }' "$dump")
+    read -r board_sx board_sy < <(awk -F'\t' -v x="$CTRL_X" -v y="$CTRL_Y" -v w="${caption[Setup]}" \
+        '$1 == "window" && $3 == w { print $4 + x, $5 + y }' "$dump")
 
     # Start: the "Filter Jumpers" popup opens pinned.
-    wait_for_no_window '^Instructions for Settings utility$' || fail "Start did not hide the help window"
-    filter=$(wait_for_window '^Filter Jumpers$') || { fail "Start opened no popup"; return; }
+    wait_for_no_window "$(titled "Instructions for Settings utility")" || fail "Start did not hide the help window"
+    filter=$(wait_for_window "$(titled "Filter Jumpers")") || { fail "Start opened no popup"; return; }
     settled "$filter"
     take_dump
     check_popup "Filter Jumpers" "$filter" 552 120 201x9
-    click_control "Filter Jumpers" "$filter" DoneButton
-    wait_for_no_window '^Filter Jumpers$' || fail "Done did not close the popup"
+    click_control "${caption[Filter Jumpers]}" "$filter" DoneButton
+    wait_for_no_window "$(titled "Filter Jumpers")" || fail "Done did not close the popup"
 
     hover_popup "Input Header" $((184 + 180)) $((312 + 36)) 560 320 193x9
     hover_popup "External Power" 50 420 -200 520 265x97
@@ -296,18 +319,18 @@ one_start() {
     # entry again while the window is shown, start 2 hides it with the close box and shows it
     # again.
     local how="after Start"
-    help_menu o
+    help_menu "H&ow to use this program"
     case $start in
         1)
-            wait_for_window '^Instructions for Settings utility$' >/dev/null &&
-                help_menu o
+            wait_for_window "$(titled "Instructions for Settings utility")" >/dev/null &&
+                help_menu "H&ow to use this program"
             how="after Start, chosen again while shown"
             ;;
         2)
-            help=$(wait_for_window '^Instructions for Settings utility$') && wmctrl -i -c "$help"
-            wait_for_no_window '^Instructions for Settings utility$' ||
+            help=$(wait_for_window "$(titled "Instructions for Settings utility")") && wmctrl -i -c "$help"
+            wait_for_no_window "$(titled "Instructions for Settings utility")" ||
                 fail "the close box did not hide the help window"
-            help_menu o
+            help_menu "H&ow to use this program"
             how="after Start and the close box"
             ;;
     esac
@@ -320,8 +343,8 @@ one_start() {
     fi
 
     # Technical Support, from the keyboard.
-    help_menu t
-    tech=$(wait_for_window '^Technical Support$') || { fail "no technical-support window"; }
+    help_menu "&Technical Support"
+    tech=$(wait_for_window "$(titled "Technical Support")") || { fail "no technical-support window"; }
     if [ -n "$tech" ]; then
         settled "$tech"
         take_dump
@@ -356,7 +379,7 @@ one_start() {
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=
-    wait_for_no_window '^Setup$' || true
+    wait_for_no_window "$(titled Setup)" || true
 }
 
 hogs=()
@@ -374,7 +397,7 @@ if [ -n "$load" ]; then
         hogs+=($!)
     done
 fi
-echo "== window table: $wm${load:+, every core busy} (client sizes of the X windows; outer with _NET_FRAME_EXTENTS)"
+echo "== window table: $wm${load:+, every core busy}${language:+, in $language} (client sizes of the X windows; outer with _NET_FRAME_EXTENTS)"
 # Each start in an X session of its own, as a user's first start: mutter now and then maps the
 # maximised main window of a program started again in its session as a normal window (seen with
 # every build of settings).
@@ -385,8 +408,8 @@ for start in 1 2 3; do
     XSESSION_WM="" XSESSION_XVFB=""
 done
 if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed under $wm${load:+ under load}"
+    echo "$failures check(s) failed under $run"
     exit 1
 fi
 [ -z "${TABLE_PHOTO:-}" ] || cp "$out/screen.png" "$TABLE_PHOTO"
-echo "PASS: every window right under $wm${load:+ under load}, three starts"
+echo "PASS: every window right under $run, three starts"
