@@ -74,16 +74,21 @@ QString OneLine(const QString& text) {
 }
 
 QString SettingsProgramTitle(const QString& cardName, bool series) {
+    if (series) {
+        //: The heading of the main window; %1 is the card's name
+        return SupportTexts::tr("%1 Series Settings Program").arg(cardName);
+    }
     //: The heading of the main window; %1 is the card's name
-    return (series ? SupportTexts::tr("%1 Series Settings Program")
-                   : SupportTexts::tr("%1 Settings Program"))
-        .arg(cardName);
+    return SupportTexts::tr("%1 Settings Program").arg(cardName);
 }
 
 QString NoCardFoundTitle(const QString& cardName, bool series) {
+    if (series) {
+        //: The heading of the main window when no card is installed; %1 is the card's name
+        return SupportTexts::tr("No %1 Series Card Found").arg(cardName);
+    }
     //: The heading of the main window when no card is installed; %1 is the card's name
-    return (series ? SupportTexts::tr("No %1 Series Card Found") : SupportTexts::tr("No %1 Found"))
-        .arg(cardName);
+    return SupportTexts::tr("No %1 Found").arg(cardName);
 }
 
 namespace {
@@ -108,9 +113,14 @@ QByteArray HelpText(const THelpTextValues& values) {
         "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
         "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
     text += kLineBreak;
-    //: The help text's heading; %1 is the company's name, %2 the card's
-    const QString title = values.series ? SupportTexts::tr("%1 %2 Series Settings Program")
-                                        : SupportTexts::tr("%1 %2 Settings Program");
+    QString title;
+    if (values.series) {
+        //: The help text's heading; %1 is the company's name, %2 the card's
+        title = SupportTexts::tr("%1 %2 Series Settings Program");
+    } else {
+        //: The help text's heading; %1 is the company's name, %2 the card's
+        title = SupportTexts::tr("%1 %2 Settings Program");
+    }
     text += "{\\b " + RtfSentence(title, {company, card}) + "}\\par\\par\\fs24";
     text += kLineBreak;
     text += RtfSentence(

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "setupctrls/titletext.h"
-#include "support/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 TEST(TitleText, PopupCaptionIsTheTitleWithoutItsKey) {
     const struct {
