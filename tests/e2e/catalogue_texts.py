@@ -7,8 +7,8 @@ catalogue_texts.py language FOLDER
 catalogue_texts.py caption FOLDER TEXT...
 catalogue_texts.py key FOLDER CAPTION...
     print bash assignments, for `declare -A caption key; eval "$(...)"`: caption[TEXT]=<the
-    window caption made of the text as shown>, both without their '&' as a popup's caption
-    drops its Title's accelerator mark; key[CAPTION]=<the xdotool key of the menu caption's
+    window caption made of the text as shown>, both without their '&' (and the translation
+    without a key in brackets at its end) as a popup's caption drops its Title's accelerator; key[CAPTION]=<the xdotool key of the menu caption's
     accelerator letter as shown>
 
 The language is chosen as Qt reads it: the list in LANGUAGE, else the first of LC_ALL,
@@ -94,6 +94,12 @@ def accelerator_key(caption):
     return letter if letter.isascii() else f"U{ord(letter):04X}"
 
 
+def popup_caption(title):
+    """The title as a popup's caption: a key in brackets at its end ("名称(&U)") goes whole,
+    then every '&'."""
+    return re.sub(r"\s*[(\uff08]&[^&][)\uff09]$", "", title).replace("&", "")
+
+
 def main():
     mode, folder, texts = sys.argv[1], sys.argv[2], sys.argv[3:]
     if mode not in ("language", "caption", "key"):
@@ -106,7 +112,7 @@ def main():
     for text in texts:
         translated = shown.get(text, text)
         if mode == "caption":
-            text, value = text.replace("&", ""), translated.replace("&", "")
+            text, value = text.replace("&", ""), popup_caption(translated)
         else:
             value = accelerator_key(translated)
         print(f"{mode}[{shlex.quote(text)}]={shlex.quote(value)}")
