@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/exactclass.h"
 #include "platform/form.h"
@@ -56,6 +57,41 @@ QImage ScreenView(const QImage& image) {
         for (int x = 0; x < width; ++x) pixel[x] |= 0xFF000000u;
     }
     return view;
+}
+
+// The device pixels the control covers, counted from its parent's first one. The screen rounds
+// each edge of a control, in its window, to the nearest device pixel: at a fractional ratio how
+// many pixels a control covers, and which of its parent's, depends on where both lie.
+QRect DevicePixelsInParent(const QWidget* control, qreal ratio) {
+    const QWidget* parent = control->parentWidget();
+    const QPoint origin = parent ? parent->mapTo(control->window(), QPoint()) : QPoint();
+    const QRect inWindow = parent ? control->geometry().translated(origin) : control->rect();
+    const auto device = [ratio](int at) { return qRound(at * ratio); };
+    const QPoint parentStart(device(origin.x()), device(origin.y()));
+    return QRect(
+        QPoint(device(inWindow.x()), device(inWindow.y())) - parentStart,
+        QPoint(device(inWindow.x() + inWindow.width()), device(inWindow.y() + inWindow.height())) -
+            parentStart - QPoint(1, 1));
+}
+
+// The nearest place at or before `at` that lies on a whole device pixel: a snapshot taken from
+// there holds the parent's device pixels as the screen shows them, none split.
+int WholePixelStart(int at, qreal ratio) {
+    for (int start = at; start > 0; --start)
+        if (start * ratio == std::floor(start * ratio)) return start;
+    return 0;
+}
+
+// The parent's own painting of these device pixels (in the parent's device pixels).
+QImage SnapshotOfDevicePixels(QWidget* parent, const QRect& pixels, qreal ratio) {
+    const QPoint start(WholePixelStart(int(std::floor(pixels.x() / ratio)), ratio),
+                       WholePixelStart(int(std::floor(pixels.y() / ratio)), ratio));
+    QPoint end = start;
+    while (end.x() * ratio < pixels.x() + pixels.width()) end.rx()++;
+    while (end.y() * ratio < pixels.y() + pixels.height()) end.ry()++;
+    const QImage snapshot = SnapshotUnder(parent, QRect(start, end - QPoint(1, 1)), ratio);
+    const QRect within = pixels.translated(-qRound(start.x() * ratio), -qRound(start.y() * ratio));
+    return within == snapshot.rect() ? snapshot : snapshot.copy(within);
 }
 }  // namespace
 
@@ -201,7 +237,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
 void TBoardHighlight::BuildImages() {
     // At the screen's resolution: the ring over the control's device pixels.
     basis_ = CurrentBasis();
-    snapshot_ = SnapshotUnder(parentWidget(), basis_.geometry, basis_.ratio);
+    snapshot_ = SnapshotOfDevicePixels(parentWidget(), basis_.devicePixels, basis_.ratio);
     activeImage_ = litImage_ = activeView_ = litView_ = QImage();
     normalImage_ = snapshot_;
     // A ring needs at least two pixels each way; smaller controls show the plain snapshot.
@@ -214,8 +250,10 @@ void TBoardHighlight::BuildImages() {
 
 TBoardHighlight::SnapshotBasis TBoardHighlight::CurrentBasis() const {
     const auto* board = OnBoardImage() ? static_cast<const TBoardImage*>(parentWidget()) : nullptr;
-    return {geometry(), parentWidget() ? parentWidget()->size() : QSize(), devicePixelRatioF(),
-            board ? board->PictureGeneration() : 0};
+    const qreal ratio = devicePixelRatioF();
+    // The place as the snapshot takes it: the device pixels under the control.
+    return {DevicePixelsInParent(this, ratio), parentWidget() ? parentWidget()->size() : QSize(),
+            ratio, board ? board->PictureGeneration() : 0};
 }
 
 bool TBoardHighlight::NormalImageCurrent() const {

@@ -128,12 +128,12 @@ private:
 
     // What a snapshot was taken from: the first paint takes it again if any of it has changed.
     struct SnapshotBasis {
-        QRect geometry;
+        QRect devicePixels;  // under the control, in the parent's device pixels
         QSize parentSize;
         qreal ratio = 0;
         int pictureGeneration = 0;
         bool operator==(const SnapshotBasis& other) const {
-            return geometry == other.geometry && parentSize == other.parentSize &&
+            return devicePixels == other.devicePixels && parentSize == other.parentSize &&
                    ratio == other.ratio && pictureGeneration == other.pictureGeneration;
         }
     };

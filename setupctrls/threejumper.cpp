@@ -32,6 +32,16 @@ QPen OutlinePen(const QColor& color, qreal ratio) {
     return pen;
 }
 
+// The device pixels a paint through this painter covers with a control of this size. The
+// surface rounds each edge of the control to the nearest device pixel, so at a fractional ratio
+// their count depends on where the control lies.
+QSize CoveredPixels(const QPainter& painter, QSize size) {
+    const QTransform& place = painter.deviceTransform();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const auto span = [](qreal from, qreal length) { return qRound(from + length) - qRound(from); };
+    return QSize(span(place.dx(), size.width() * ratio), span(place.dy(), size.height() * ratio));
+}
+
 // Shapes take left, top, right, bottom with the right and bottom edges outside the shape: an
 // outlined shape from l to r covers the pixels l .. r - 1. An aliased one-pixel outline on
 // QPainter covers one pixel more than the rectangle it is given, hence the - 1; curves are
@@ -144,11 +154,13 @@ QColor TThreeJumper::BackgroundColor() const {
 
 void TThreeJumper::paintEvent(QPaintEvent*) {
     // Drawn at the screen's resolution: the shapes keep the control's coordinates and the
-    // bitmaps hold its device pixels (its size times the ratio, rounded, halves to even).
+    // bitmaps hold the device pixels the control covers where it is painted, every one of them.
+    QPainter screen(this);
     const qreal ratio = devicePixelRatioF();
-    const QSize size = IsUpright(orientation_) ? this->size() : this->size().transposed();
-    const QSize drawSize(int(std::nearbyint(size.width() * ratio)),
-                         int(std::nearbyint(size.height() * ratio)));
+    const bool upright = IsUpright(orientation_);
+    const QSize size = upright ? this->size() : this->size().transposed();
+    const QSize covered = CoveredPixels(screen, this->size());
+    const QSize drawSize = upright ? covered : covered.transposed();
     if (drawBitmap_.size() != drawSize || drawBitmap_.devicePixelRatio() != ratio) {
         drawBitmap_ = QImage(drawSize, QImage::Format_RGB32);
         drawBitmap_.setDevicePixelRatio(ratio);
@@ -160,7 +172,7 @@ void TThreeJumper::paintEvent(QPaintEvent*) {
         // Qt paints again at the new size.
         if (paintedOnce_) resize(height(), width());
     }
-    QPainter(this).drawImage(0, 0, viewBitmap_);
+    screen.drawImage(0, 0, viewBitmap_);
     paintedOnce_ = true;
 }
 
@@ -169,8 +181,9 @@ void TThreeJumper::DrawJumper(QSize size) {
     const int W = size.width();
     const int H = size.height();
     const qreal ratio = drawBitmap_.devicePixelRatio();
+    // Every device pixel, also the one the control's edge covers only in part.
+    drawBitmap_.fill(BackgroundColor());
     QPainter painter(&drawBitmap_);
-    painter.fillRect(0, 0, W, H, BackgroundColor());
 
     const int P = Nearest((W - 2) / 4.5) + 1;  // centre of the first pin
     const int Wc = W / 2;                      // centre of the middle pin

@@ -1,11 +1,15 @@
 // The board picture, the highlights and the jumper on a screen of more than one device pixel a
-// pixel. Built once for each ratio (1, 1.25, 1.5, 2) and run with QT_SCALE_FACTOR set to it.
+// pixel. Built once, run for each ratio (1, 1.25, 1.5, 2) with QT_SCALE_FACTOR set to it and the
+// ratio named on the command line, --expect-ratio=1.25: a run whose screen has another ratio, or
+// that names none, fails its first case.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cmath>
 #include <cstring>
 
+#include "platform/colors.h"
 #include "platform/jpegdecoder.h"
 #include "platform/stdctrls.h"
 #include "settings/assets/boardassets.h"
@@ -27,6 +31,25 @@ int Device(int pixels) {
 
 QSize Device(QSize size) {
     return QSize(Device(size.width()), Device(size.height()));
+}
+
+// The device pixels a control covers in its window: the screen rounds each of its edges to the
+// nearest device pixel, halves up, so at a fractional ratio their count depends on where the
+// control lies.
+QRect Covered(const QWidget* control) {
+    const QRect place(control->mapTo(control->window(), QPoint()), control->size());
+    const auto edge = [](int at) { return qRound(at * Ratio()); };
+    return QRect(QPoint(edge(place.x()), edge(place.y())),
+                 QPoint(edge(place.x() + place.width()) - 1, edge(place.y() + place.height()) - 1));
+}
+
+// What the screen shows of a control: its covered pixels of its window's picture.
+QImage OnScreen(QWidget* control) {
+    return control->window()
+        ->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(Covered(control));
 }
 
 bool SameBytes(const QImage& a, const QImage& b) {
@@ -55,8 +78,17 @@ struct Board : BoardWindow {
     }
 };
 
+QString ExpectedRatio() {
+    const QString option = QStringLiteral("--expect-ratio=");
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.startsWith(option)) return argument.mid(option.size());
+    return QString();
+}
+
 TEST(ScaledScreen, TheScreenHasTheRatioOfTheRun) {
-    EXPECT_EQ(Ratio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    ASSERT_FALSE(ExpectedRatio().isEmpty()) << "the run names its ratio: --expect-ratio=";
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    EXPECT_EQ(Ratio(), ExpectedRatio().toDouble());
 }
 
 TEST(ScaledScreen, PhotographIsDecodedAtTheScreensResolution) {
@@ -110,7 +142,7 @@ TEST(ScaledScreen, BoardImageDrawsThePhotographPixelForPixel) {
 }
 
 // Each image is the ring over the photograph's device pixels under the control, and the
-// screen shows it as it is.
+// screen shows it as it is. At a fractional ratio those pixels depend on the control's place.
 TEST(ScaledScreen, HighlightImagesHoldTheRingOverTheDevicePixels) {
     Board window;
     const QRect places[] = {{31, 288, 56, 39},   {0, 192, 105, 89},  {0, 384, 105, 81},
@@ -127,14 +159,13 @@ TEST(ScaledScreen, HighlightImagesHoldTheRingOverTheDevicePixels) {
         SCOPED_TRACE(QString("%1,%2").arg(place.x()).arg(place.y()).toStdString());
         ASSERT_TRUE(highlight->ImagesBuilt());
         const QImage& normal = highlight->NormalImage();
-        EXPECT_EQ(normal.size(), Device(place.size()));
+        const QRect under = Covered(highlight).translated(-Covered(window.board).topLeft());
+        EXPECT_EQ(normal.size(), under.size());
         EXPECT_EQ(normal.devicePixelRatio(), Ratio());
-        const QRect under(QPoint(Device(place.x()), Device(place.y())), normal.size());
         QImage expected = photo.copy(under);
         RenderRing(expected, expected.width() - 1, expected.height() - 1, clYellow, 0.5f, false);
         EXPECT_TRUE(SameBytes(normal, expected));
-        EXPECT_TRUE(
-            SameBytes(highlight->grab().toImage().convertToFormat(QImage::Format_RGB32), normal));
+        EXPECT_TRUE(SameBytes(OnScreen(highlight), normal));
     }
 }
 
@@ -161,46 +192,81 @@ int SeamPixels(const QImage& with, const QImage& without, const QList<TBoardHigh
     return seams;
 }
 
+// Also where the board moves after the rings were made ahead, while the window waited to be
+// exposed, as centring it on the window does: at a fractional ratio that can change the device
+// pixels under each ring.
 TEST(ScaledScreen, TheRingsMeetThePhotographWithoutASeam) {
-    for (const int shift : {0, 1, 2, 3}) {
-        SCOPED_TRACE(shift);
-        Board window;
-        window.board->move(100 + shift, 50 + shift);
-        const QRect places[] = {{31, 288, 56, 39}, {309, 229, 269, 47}, {184, 312, 361, 73}};
-        QList<TBoardHighlight*> rings;
-        for (const QRect& place : places)
-            rings.append(window.Add(QString::number(place.x()), htSettings, place));
-        window.Show();
-        const QImage with = window.form.grab().toImage();
-        for (TBoardHighlight* ring : rings) ring->hide();
-        const QImage without = window.form.grab().toImage();
-        EXPECT_EQ(SeamPixels(with, without, rings, &window.form), 0);
+    for (const bool movedAfterMadeAhead : {false, true}) {
+        for (const int shift : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << shift << (movedAfterMadeAhead ? " moved" : ""));
+            Board window;
+            if (!movedAfterMadeAhead) window.board->move(100 + shift, 50 + shift);
+            const QRect places[] = {{31, 288, 56, 39}, {309, 229, 269, 47}, {184, 312, 361, 73}};
+            QList<TBoardHighlight*> rings;
+            for (const QRect& place : places)
+                rings.append(window.Add(QString::number(place.x()), htSettings, place));
+            if (movedAfterMadeAhead) {
+                window.form.setUpdatesEnabled(false);
+                window.form.show();
+                QCoreApplication::processEvents();
+                for (TBoardHighlight* ring : rings) ASSERT_FALSE(ring->NormalImage().isNull());
+                window.board->move(100 + shift, 50 + shift);
+                window.form.setUpdatesEnabled(true);
+            }
+            window.Show();
+            const QImage with = window.form.grab().toImage();
+            for (TBoardHighlight* ring : rings) ring->hide();
+            const QImage without = window.form.grab().toImage();
+            EXPECT_EQ(SeamPixels(with, without, rings, &window.form), 0);
+        }
     }
 }
 
+// Whether every pixel along the image's four edges has this colour.
+bool EdgesAre(const QImage& image, QRgb colour) {
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (int x = 0; x <= right; ++x)
+        if (image.pixel(x, 0) != colour || image.pixel(x, bottom) != colour) return false;
+    for (int y = 0; y <= bottom; ++y)
+        if (image.pixel(0, y) != colour || image.pixel(right, y) != colour) return false;
+    return true;
+}
+
+// At a fractional ratio a jumper covers more or fewer device pixels by its place, some of them
+// only in part: it draws every one, whatever the place and size.
 TEST(ScaledScreen, JumperIsDrawnAtTheScreensResolution) {
-    QWidget window;
-    window.resize(200, 100);
-    auto* jumper = new TThreeJumper(&window);
-    jumper->move(20, 20);
-    jumper->SetJumperState(jsRight);
-    window.show();
-    const QImage screen = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& view = jumper->ViewBitmap();
-    ASSERT_EQ(view.size(), Device(QSize(43, 18)));
-    EXPECT_EQ(view.devicePixelRatio(), Ratio());
-    // Colours at the middle of the control's pixels, in device pixels.
-    const auto at = [&](double x, double y) {
-        return view.pixel(int((x + 0.5) * Ratio()), int((y + 0.5) * Ratio()));
-    };
-    for (const int centre : {10, 21, 33}) EXPECT_EQ(at(centre, 9), qRgb(255, 255, 0)) << centre;
-    EXPECT_EQ(at(40, 9), qRgb(128, 0, 0)) << "the shunt over the last pair";
-    EXPECT_EQ(at(5, 9), qRgb(128, 128, 128)) << "the bare base under the first pin";
-    EXPECT_EQ(at(1, 9), qRgb(0, 0, 0)) << "the base's outline, one pixel of the control wide";
-    EXPECT_EQ(at(2, 9), qRgb(128, 128, 128));
-    EXPECT_EQ(at(15, 9), qRgb(0, 0, 0)) << "the shunt's outline";
-    EXPECT_EQ(at(16, 9), qRgb(128, 0, 0));
-    EXPECT_TRUE(SameBytes(screen, view)) << "one block copy";
+    for (const int place : {20, 21, 22, 23}) {
+        SCOPED_TRACE(place);
+        QWidget window;
+        window.resize(200, 100);
+        auto* jumper = new TThreeJumper(&window);
+        jumper->move(place, place);
+        jumper->SetJumperState(jsRight);
+        // Without a shunt only the background reaches the edges.
+        auto* open = new TThreeJumper(&window);
+        open->setGeometry(place, place + 30, 45, 17);
+        window.show();
+        for (TThreeJumper* each : {jumper, open}) {
+            const QImage screen = OnScreen(each);
+            EXPECT_EQ(each->ViewBitmap().size(), Covered(each).size());
+            EXPECT_EQ(each->ViewBitmap().devicePixelRatio(), Ratio());
+            EXPECT_TRUE(SameBytes(screen, each->ViewBitmap())) << "one block copy";
+        }
+        EXPECT_TRUE(EdgesAre(open->ViewBitmap(), ToQColor(clBtnFace).rgb()));
+        const QImage& view = jumper->ViewBitmap();
+        ASSERT_EQ(view.size(), Covered(jumper).size());
+        // Colours at the middle of the control's pixels, in device pixels.
+        const auto at = [&](double x, double y) {
+            return view.pixel(int((x + 0.5) * Ratio()), int((y + 0.5) * Ratio()));
+        };
+        for (const int centre : {10, 21, 33}) EXPECT_EQ(at(centre, 9), qRgb(255, 255, 0)) << centre;
+        EXPECT_EQ(at(40, 9), qRgb(128, 0, 0)) << "the shunt over the last pair";
+        EXPECT_EQ(at(5, 9), qRgb(128, 128, 128)) << "the bare base under the first pin";
+        EXPECT_EQ(at(1, 9), qRgb(0, 0, 0)) << "the base's outline, one pixel of the control wide";
+        EXPECT_EQ(at(2, 9), qRgb(128, 128, 128));
+        EXPECT_EQ(at(15, 9), qRgb(0, 0, 0)) << "the shunt's outline";
+        EXPECT_EQ(at(16, 9), qRgb(128, 0, 0));
+    }
 }
 
 TEST(ScaledScreen, PolarityPictureComesFromItsDoubleSizeFile) {
