@@ -20,6 +20,7 @@
 #include "setupctrls/pciform.h"
 #include "setupctrls/popupform.h"
 #include "setupctrls/techform.h"
+#include "tests/settings/startedform.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/translated.h"
@@ -150,11 +151,7 @@ void CheckWindow(const QWidget* window, Misfits& misfits) {
 
 TEST(TextsFit, EveryTextShowsWholeAtTheWindowsSizes) {
     TMainForm form;
-    form.Show();
-    PaintNow(&form);
-    ASSERT_TRUE(RunLoopUntil([&] {
-        return form.SetSup->HelpForm() && form.SetSup->HelpForm()->isVisible();
-    })) << "the help window shows itself after start-up";
+    ASSERT_TRUE(StartAsAtStartUp(form));
     Misfits misfits;
     CheckWindow(&form, misfits);
     CheckWindow(form.SetSup->HelpForm(), misfits);

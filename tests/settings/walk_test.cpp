@@ -11,6 +11,7 @@
 
 #include "settings/template.h"
 #include "tests/settings/boardwalk.h"
+#include "tests/settings/startedform.h"
 #include "tests/settings/walkinvariants.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/offscreen.h"
@@ -61,11 +62,7 @@ TEST(MainWindowWalk, KeepsItsRulesAtEveryStep) {
     const int steps = int(EnvNumber("BXO_WALK_STEPS", kDefaultSteps));
 
     TMainForm form;
-    form.Show();
-    PaintNow(&form);
-    ASSERT_TRUE(RunLoopUntil([&] {
-        return form.SetSup->HelpForm() && form.SetSup->HelpForm()->isVisible();
-    })) << "the help window shows itself after start-up";
+    ASSERT_TRUE(StartAsAtStartUp(form));
     ASSERT_EQ(BrokenInvariant(form).toStdString(), "") << "before the first step";
 
     BoardWalk walk(form, seed);

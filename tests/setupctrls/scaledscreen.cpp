@@ -16,6 +16,7 @@
 #include "setupctrls/ringrenderer.h"
 #include "setupctrls/threejumper.h"
 #include "tests/setupctrls/boardfixture.h"
+#include "tests/support/testarguments.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ struct Board : BoardWindow {
 };
 
 QString ExpectedRatio() {
-    const QString option = QStringLiteral("--expect-ratio=");
-    for (const QString& argument : QCoreApplication::arguments())
-        if (argument.startsWith(option)) return argument.mid(option.size());
-    return QString();
+    return TestArgument(QStringLiteral("expect-ratio"));
 }
 
 TEST(ScaledScreen, TheScreenHasTheRatioOfTheRun) {

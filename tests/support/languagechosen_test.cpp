@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include "tests/support/qtprinters.h"
+#include "tests/support/testarguments.h"
 #include "translations/catalogue.h"
 
 namespace {
@@ -22,10 +23,8 @@ QString AskedLanguage() {
 }
 
 QString ExpectedLanguage() {
-    const QString option = QStringLiteral("--expect-language=");
-    for (const QString& argument : QCoreApplication::arguments())
-        if (argument.startsWith(option)) return argument.mid(option.size());
-    return AskedLanguage();
+    const QString expected = TestArgument(QStringLiteral("expect-language"));
+    return expected.isEmpty() ? AskedLanguage() : expected;
 }
 
 TEST(LanguageChosen, IsTheOneTheRunIsMeantFor) {
