@@ -18,5 +18,6 @@ TEST(TitleText, PopupCaptionIsTheTitleWithoutItsKey) {
         {"(&X) first", "(X) first"},
         {"Pins (&&)", "Pins ()"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RemoveAmpersands(c.title), c.caption) << c.title.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(RemoveAmpersands(c.title), c.caption) << c.title.toStdString();
 }
