@@ -157,10 +157,11 @@ TEST(TextsFit, EveryTextShowsWholeAtTheWindowsSizes) {
     CheckWindow(form.SetSup->HelpForm(), misfits);
     form.TechnicalSupport1->Click();
     CheckWindow(form.SetSup->TechForm(), misfits);
-    if (TPCIForm* cards = form.SetSup->PCIForm()) {
-        cards->show();
-        CheckWindow(cards, misfits);
-    }
+    // The board's description gives no card handler, so the support component offers no
+    // installed-cards window; it is made here as the component makes it for a card that has one.
+    TPCIForm cards(&form, form.SetSup->CardNameA());
+    cards.show();
+    CheckWindow(&cards, misfits);
 
     int popups = 0;
     for (TBoardHighlight* highlight :
