@@ -1,6 +1,5 @@
 #include "platform/timer.h"
 
-#include "platform/errors.h"
 #include "platform/timerwindow.h"
 
 namespace {
@@ -42,5 +41,5 @@ bool TTimer::Running() const {
 void TTimer::UpdateTimer() {
     window_->KillTimer(kTimerId);
     if (enabled_ && interval_ > 0 && onTimer_ && !window_->SetTimer(kTimerId, interval_))
-        throw EOutOfResources(tr("Not enough timers available").toLocal8Bit().toStdString());
+        throw TTimerWindow::TimerRefused();
 }

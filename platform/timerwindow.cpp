@@ -19,6 +19,10 @@ void SetWindowTimersRefused(bool refused) {
 TTimerWindow::TTimerWindow(TWindowProcedure procedure, QObject* parent)
     : QObject(parent), procedure_(std::move(procedure)) {}
 
+EOutOfResources TTimerWindow::TimerRefused() {
+    return EOutOfResources(tr("Not enough timers available").toStdString());
+}
+
 bool TTimerWindow::SetTimer(quintptr id, int milliseconds) {
     KillTimer(id);
     const int timer = TimersRefused() ? 0 : startTimer(milliseconds);

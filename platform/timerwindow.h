@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/windowmessage.h"
 
 constexpr unsigned WM_TIMER = 0x0113;
@@ -23,6 +24,8 @@ public:
     bool SetTimer(quintptr id, int milliseconds);
     // False when no such timer runs.
     bool KillTimer(quintptr id);
+    // What a component raises when SetTimer is refused, in the user's language.
+    static EOutOfResources TimerRefused();
     bool TimerRunning(quintptr id) const { return Find(id) != timers_.end(); }
 
     // What the windowing system answers to a message that the procedure leaves to it.

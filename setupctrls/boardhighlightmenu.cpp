@@ -24,17 +24,22 @@ QStringList InsertBefore(THighlightType type) {
     return {BoardMenu::HelpCaption()};
 }
 
-// The group item's component name, the same in every language.
-QString GroupItemName(THighlightType type) {
+// A kind's group item: its component name, the same in every language, and its caption.
+struct TGroupItem {
+    const char* name;
+    QString caption;
+};
+
+TGroupItem GroupItemOf(THighlightType type) {
     switch (type) {
         case SetupCtrls::htOptions:
-            return QStringLiteral("Options");
+            return {"Options", BoardMenu::OptionsCaption()};
         case SetupCtrls::htCalibration:
-            return QStringLiteral("Calibration");
+            return {"Calibration", BoardMenu::CalibrationCaption()};
         case SetupCtrls::htSettings:
             break;
     }
-    return QStringLiteral("Settings");
+    return {"Settings", BoardMenu::SettingsCaption()};
 }
 
 TMenuItem* EntryCaptioned(const TMenuItem* item, const QString& caption) {
@@ -46,15 +51,7 @@ TMenuItem* EntryCaptioned(const TMenuItem* item, const QString& caption) {
 }  // namespace
 
 QString TBoardHighlight::GroupCaption() const {
-    switch (highlightType_) {
-        case SetupCtrls::htOptions:
-            return BoardMenu::OptionsCaption();
-        case SetupCtrls::htCalibration:
-            return BoardMenu::CalibrationCaption();
-        case SetupCtrls::htSettings:
-            break;
-    }
-    return BoardMenu::SettingsCaption();
+    return GroupItemOf(highlightType_).caption;
 }
 
 TMenuItem* TBoardHighlight::GroupItem() const {
@@ -100,8 +97,8 @@ void TBoardHighlight::BuildMenuEntry() {
         addEntry(groupItem);
         return;
     }
-    const QString caption = GroupCaption();
-    TMenuItem* groupItem = makeItem(GroupItemName(highlightType_), caption);
+    const TGroupItem group = GroupItemOf(highlightType_);
+    TMenuItem* groupItem = makeItem(QString::fromLatin1(group.name), group.caption);
     const QStringList before = InsertBefore(highlightType_);
     int position = n;
     for (int i = 0; i < n; ++i) {

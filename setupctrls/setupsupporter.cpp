@@ -179,7 +179,7 @@ void TSetupSupporter::DisplayPCIClick(QObject*) {
 void TSetupSupporter::UpdateTimer() {
     timerWindow_->KillTimer(kTimerId);
     if ((calibrating_ || helpPending_) && !timerWindow_->SetTimer(kTimerId, kTimerInterval))
-        throw EOutOfResources(tr("Not enough timers available").toStdString());
+        throw TTimerWindow::TimerRefused();
 }
 
 void TSetupSupporter::SetCalibrating(bool value) {

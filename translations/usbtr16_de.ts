@@ -464,10 +464,6 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
         <translation>Keine Karte gefunden</translation>
     </message>
     <message>
-        <source>Not enough timers available</source>
-        <translation>Nicht genügend Timer verfügbar</translation>
-    </message>
-    <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <translation>Fehler: Kalibrierung gestartet, aber OnGetCalibString ist nicht zugewiesen.</translation>
     </message>
@@ -507,7 +503,7 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
     </message>
 </context>
 <context>
-    <name>TTimer</name>
+    <name>TTimerWindow</name>
     <message>
         <source>Not enough timers available</source>
         <translation>Nicht genügend Timer verfügbar</translation>

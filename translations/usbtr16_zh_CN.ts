@@ -466,10 +466,6 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
         <translation>未找到板卡</translation>
     </message>
     <message>
-        <source>Not enough timers available</source>
-        <translation>可用的定时器不足</translation>
-    </message>
-    <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <translation>错误：已开始校准，但未指定 OnGetCalibString。</translation>
     </message>
@@ -509,7 +505,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     </message>
 </context>
 <context>
-    <name>TTimer</name>
+    <name>TTimerWindow</name>
     <message>
         <source>Not enough timers available</source>
         <translation>可用的定时器不足</translation>

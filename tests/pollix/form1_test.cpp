@@ -245,7 +245,7 @@ TEST(PollixForm1, ItsTextsComeFromTheUsersCatalogue) {
         ADD_FAILURE() << "no error";
     } catch (const EOutOfResources& error) {
         EXPECT_EQ(QString::fromLocal8Bit(error.what()),
-                  translated("TTimer", "Not enough timers available"));
+                  translated("TTimerWindow", "Not enough timers available"));
     }
     SetWindowTimersRefused(false);
     QCoreApplication::removeTranslator(&german);
