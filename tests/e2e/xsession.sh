@@ -16,26 +16,34 @@ window_manager_command() {
     esac
 }
 
-# Starts Xvfb on the display number given, or on the first free one from 90, with the window
-# manager that XSESSION_WM_NAME names (openbox unless set).
+# Starts Xvfb on the display number given, or on the first free one, with the window manager
+# that XSESSION_WM_NAME names (openbox unless set).
 start_x_session() {
-    local n
-    for n in ${1:-$(seq 90 140)}; do
-        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-        # -noreset: without it the server resets when its last client leaves, and a window
-        # manager connecting meanwhile fails.
-        Xvfb ":$n" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
-        XSESSION_XVFB=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            kill -0 "$XSESSION_XVFB" 2>/dev/null || break
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        # Another server may have taken the number meanwhile: ours must be the one answering.
-        kill -0 "$XSESSION_XVFB" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && break
-        kill "$XSESSION_XVFB" 2>/dev/null || true
+    local reply
+    reply=$(mktemp)
+    # -noreset: without it the server resets when its last client leaves, and a window manager
+    # connecting meanwhile fails. Without a number the server takes the first free display and
+    # names it on descriptor 3, so that sessions starting at the same moment never share one.
+    if [ -n "${1:-}" ]; then
+        echo "$1" >"$reply"
+        Xvfb ":$1" -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+            >/dev/null 2>&1 &
+    else
+        Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+            3>"$reply" >/dev/null 2>&1 &
+    fi
+    XSESSION_XVFB=$!
+    local n=""
+    for _ in $(seq 100); do
+        kill -0 "$XSESSION_XVFB" 2>/dev/null || break
+        n=$(head -n 1 "$reply")
+        [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+        n=""
+        sleep 0.1
     done
+    rm -f "$reply"
+    [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$n"
     local wm=${XSESSION_WM_NAME:-openbox} command
     command=$(window_manager_command "$wm") || { echo "unknown window manager $wm" >&2; return 1; }
     # A session of its own, so that stopping it ends what the command started too.
