@@ -1,13 +1,17 @@
 #include "tests/settings/boardwalk.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/pointer.h"
@@ -49,6 +53,28 @@ bool InMenuBar(const QWidget* widget) {
     return false;
 }
 
+QMenu* OpenMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Does an action of the accessibility interface of one of the widget's children, the one that
+// stands for this menu action, as a screen reader does.
+void DoAccessibleAction(QWidget* widget, QAction* action, const QString& name) {
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (!child || child->object() != action) continue;
+        if (QAccessibleActionInterface* actions = child->actionInterface()) actions->doAction(name);
+        return;
+    }
+}
+
+QWidget* TopLevelOf(QWindow* window) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (window && widget->windowHandle() == window) return widget;
+    return nullptr;
+}
+
 }  // namespace
 
 BoardWalk::BoardWalk(TMainForm& form, quint64 seed)
@@ -66,9 +92,16 @@ BoardWalk::BoardWalk(TMainForm& form, quint64 seed)
     SetPointerSource([this] { return pointer_; });
     for (TForm* window : VisibleWindows()) stack_.append(window);
     over_ = Under(pointer_);
+    activeWindow_ = TopLevelOf(QGuiApplication::focusWindow());
+    focusFollower_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form_,
+                                      [this](QWindow* window) {
+                                          if (!window || window->type() != Qt::Popup)
+                                              activeWindow_ = TopLevelOf(window);
+                                      });
 }
 
 BoardWalk::~BoardWalk() {
+    QObject::disconnect(focusFollower_);
     SetPointerSource(nullptr);
 }
 
@@ -76,26 +109,28 @@ QString BoardWalk::Step() {
     const Snapshot before = Take();
     const int roll = Pick(100);
     QString what;
-    if (roll < 40)
+    if (roll < 38)
         what = MovePointer();
-    else if (roll < 55)
+    else if (roll < 52)
         what = ClickAtPointer();
-    else if (roll < 63)
+    else if (roll < 60)
         what = PopupButton();
-    else if (roll < 71)
+    else if (roll < 67)
         what = MenuEntry();
-    else if (roll < 76)
+    else if (roll < 72)
         what = CloseBox();
-    else if (roll < 83)
+    else if (roll < 79)
         what = Key();
-    else if (roll < 86)
+    else if (roll < 82)
         what = OpenFirstPopup();
-    else if (roll < 92)
+    else if (roll < 87)
         what = Activate();
+    else if (roll < 94)
+        what = AccessibleMenu();
     else
         what = PowerControl();
     Settle();
-    Count(before, Take(), roll < 40);
+    Count(before, Take(), roll < 38);
     return what + QStringLiteral(" [pointer over ") + OverText() + ']';
 }
 
@@ -245,10 +280,22 @@ QString BoardWalk::ClickAtPointer() {
     if (!widget) widget = form_.childAt(form_.mapFromGlobal(pointer_));
     if (!widget) widget = &form_;
     if (InMenuBar(widget)) return QStringLiteral("click on the menu bar passed over");
-    // A click activates the window it lands in, as a window manager does.
-    QApplication::setActiveWindow(widget->window());
+    QString what;
+    // The open menu takes the click outside it and closes; the window under the pointer then
+    // gets the click, as Qt passes it on.
+    if (QMenu* menu = OpenMenu()) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer_));
+        QCoreApplication::processEvents();
+        what = QStringLiteral("menu closed by the click, then ");
+    }
+    ActivateWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFromGlobal(pointer_));
-    return QStringLiteral("click on ") + NameOf(widget) + At(pointer_);
+    return what + QStringLiteral("click on ") + NameOf(widget) + At(pointer_);
+}
+
+void BoardWalk::ActivateWindow(QWidget* window) {
+    window->activateWindow();
+    QCoreApplication::processEvents();
 }
 
 QString BoardWalk::PopupButton() {
@@ -280,20 +327,24 @@ QString BoardWalk::CloseBox() {
 }
 
 QString BoardWalk::Key() {
+    static const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+    const Qt::Key key = kKeys[Pick(3)];
+    const QString keyName = key == Qt::Key_Escape  ? QStringLiteral("Esc")
+                            : key == Qt::Key_Enter ? QStringLiteral("Enter (keypad)")
+                                                   : QStringLiteral("Enter");
+    // An open menu holds the keyboard.
+    if (QMenu* menu = OpenMenu()) {
+        QTest::keyClick(menu, key);
+        return keyName + QStringLiteral(" in the open menu ") + menu->title();
+    }
     const QList<TForm*> windows = VisibleWindows();
     if (windows.isEmpty()) return MovePointer();
     TForm* window = windows[Pick(windows.size())];
-    static const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
-    const Qt::Key key = kKeys[Pick(3)];
-    QApplication::setActiveWindow(window);
+    ActivateWindow(window);
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(focus, key);
     if (window == form_.SetSup->HelpForm() && !window->isVisible()) ++counts_.helpStarts;
-    return QStringLiteral("%1 in %2")
-        .arg(key == Qt::Key_Escape  ? "Esc"
-             : key == Qt::Key_Enter ? "Enter (keypad)"
-                                    : "Enter",
-             NameOf(window));
+    return QStringLiteral("%1 in %2").arg(keyName, NameOf(window));
 }
 
 QString BoardWalk::OpenFirstPopup() {
@@ -317,6 +368,34 @@ QString BoardWalk::PowerControl() {
     Settle();
     return QStringLiteral("pointer onto ") + NameOf(control) + At(pointer_) +
            QStringLiteral(", then ") + ClickAtPointer();
+}
+
+QString BoardWalk::AccessibleMenu() {
+    QMenu* menu = OpenMenu();
+    if (!menu || Pick(4) == 0) return OpenMenuAccessibly();
+    QList<QAction*> entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled()) entries.append(action);
+    if (entries.isEmpty()) return OpenMenuAccessibly();
+    QAction* entry = entries[Pick(entries.size())];
+    DoAccessibleAction(menu, entry, QAccessibleActionInterface::pressAction());
+    ++counts_.entriesPressedInOpenMenu;
+    return QStringLiteral(
+               "entry %1 of the open menu %2 pressed through the accessibility "
+               "interface")
+        .arg(entry->text(), menu->title());
+}
+
+QString BoardWalk::OpenMenuAccessibly() {
+    // Every menu but File, whose Exit would end the walk.
+    QList<TMenuItem*> items;
+    for (int i = 0; i < form_.MainMenu1->Count(); ++i)
+        if (form_.MainMenu1->Item(i) != form_.File1) items.append(form_.MainMenu1->Item(i));
+    TMenuItem* item = items[Pick(items.size())];
+    DoAccessibleAction(form_.MainMenu1->Bar(), item->Action(),
+                       QAccessibleActionInterface::showMenuAction());
+    return QStringLiteral("menu %1 opened through the accessibility interface")
+        .arg(item->Caption());
 }
 
 BoardWalk::Snapshot BoardWalk::Take() const {

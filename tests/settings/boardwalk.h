@@ -23,15 +23,18 @@ struct WalkCounts {
     int checkMarksCleared = 0;
     int jumperMoves = 0;
     int helpStarts = 0;
+    int entriesPressedInOpenMenu = 0;
 };
 
 // A random walk over the shown main window: the pointer moves onto circles, popups, their
 // controls and the empty board; clicks, the popups' buttons, menu entries, close boxes, Enter
-// and Esc, activations and WM_OPENFIRSTPOPUP. The pointer is the pointer seam's; the windows
-// under it get their enter and leave notifications as the window system would send them, with
-// the pointer already at its new place, also when a window appears under it or goes away.
-// Offscreen hit-testing ignores stacking, so the walk keeps the stacking order itself: a window
-// that is shown goes on top.
+// and Esc, activations and WM_OPENFIRSTPOPUP; menus opened and their entries pressed through
+// the accessibility interface, as a screen reader does, which leaves the menu open for the steps
+// that follow. A click while a menu is open closes the menu first, and keys go to the menu. The
+// pointer is the pointer seam's; the windows under it get their enter and leave notifications as
+// the window system would send them, with the pointer already at its new place, also when a window
+// appears under it or goes away. Offscreen hit-testing ignores stacking, so the walk keeps the
+// stacking order itself: a window that is shown goes on top.
 class BoardWalk {
 public:
     BoardWalk(TMainForm& form, quint64 seed);
@@ -42,6 +45,9 @@ public:
     // Takes one step, lets the events it caused run, and answers what it did.
     QString Step();
     const WalkCounts& Counts() const { return counts_; }
+    // The window that the window system holds active, as a window manager shows it: the one
+    // given the focus last, a popup menu aside, which never becomes the active window.
+    QWidget* ActiveWindow() const { return activeWindow_; }
 
 private:
     // What the pointer is over: a highlight, or a window other than the main window and perhaps
@@ -72,6 +78,12 @@ private:
     QString OpenFirstPopup();
     QString Activate();
     QString PowerControl();
+    // Opens a menu of the menu bar, or presses an entry of the open menu, through the
+    // accessibility interface.
+    QString AccessibleMenu();
+    QString OpenMenuAccessibly();
+    // Activates the window, as a window manager does on a click or a key.
+    void ActivateWindow(QWidget* window);
 
     // The popups, the help and the technical-support window, in a fixed order.
     QList<TForm*> Windows() const;
@@ -101,5 +113,7 @@ private:
     Place over_;
     // Top first.
     QList<QPointer<TForm>> stack_;
+    QPointer<QWidget> activeWindow_;
+    QMetaObject::Connection focusFollower_;
     WalkCounts counts_;
 };

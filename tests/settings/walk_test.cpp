@@ -63,13 +63,14 @@ TEST(MainWindowWalk, KeepsItsRulesAtEveryStep) {
 
     TMainForm form;
     ASSERT_TRUE(StartAsAtStartUp(form));
-    ASSERT_EQ(BrokenInvariant(form).toStdString(), "") << "before the first step";
-
     BoardWalk walk(form, seed);
+    ASSERT_EQ(BrokenInvariant(form, walk.ActiveWindow()).toStdString(), "")
+        << "before the first step";
+
     QStringList trace;
     for (int step = 1; step <= steps; ++step) {
         trace << walk.Step();
-        const QString broken = BrokenInvariant(form);
+        const QString broken = BrokenInvariant(form, walk.ActiveWindow());
         if (!broken.isEmpty()) FAIL() << Report(seed, step, broken, trace);
     }
 
@@ -79,7 +80,8 @@ TEST(MainWindowWalk, KeepsItsRulesAtEveryStep) {
               << counts.closedByLeaving << " closed by leaving, " << counts.checkMarksSet
               << " check marks set, " << counts.checkMarksCleared << " cleared, "
               << counts.jumperMoves << " jumper moves, " << counts.helpStarts
-              << " starts from the help window\n";
+              << " starts from the help window, " << counts.entriesPressedInOpenMenu
+              << " entries pressed in an open menu\n";
     if (steps < int(kDefaultSteps)) return;
     // A walk that no longer reaches these transitions would check little.
     EXPECT_GT(counts.popupsOpened, 0);
@@ -89,6 +91,7 @@ TEST(MainWindowWalk, KeepsItsRulesAtEveryStep) {
     EXPECT_GT(counts.checkMarksCleared, 0);
     EXPECT_GT(counts.jumperMoves, 0);
     EXPECT_GT(counts.helpStarts, 0);
+    EXPECT_GT(counts.entriesPressedInOpenMenu, 0);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ QString YesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-QString BrokenInGroup(const TMainForm& form, const Group& group) {
+QString BrokenInGroup(const TMainForm& form, const Group& group, const QWidget* activeWindow) {
     const QString name = group.Name();
     QList<TBoardHighlight*> holders;
     for (TBoardHighlight* member : group.members)
@@ -83,14 +83,15 @@ QString BrokenInGroup(const TMainForm& form, const Group& group) {
         return QStringLiteral("%1: entry checked %2, popup shown %3, pinned %4")
             .arg(name, YesNo(entry->Checked()), YesNo(shown), YesNo(pinned));
 
+    // Lit, a circle shows its active look exactly while its popup is the active window.
+    const bool active = shown && popup == activeWindow;
     for (const TBoardHighlight* member : group.members) {
         if (member->Lit() != shown)
             return QStringLiteral("%1: %2 lit %3, popup shown %4")
                 .arg(name, member->objectName(), YesNo(member->Lit()), YesNo(shown));
-        if (member->GroupActive() != first->GroupActive())
-            return QStringLiteral("%1: %2 active %3, %4 active %5")
-                .arg(name, member->objectName(), YesNo(member->GroupActive()), first->objectName(),
-                     YesNo(first->GroupActive()));
+        if (member->GroupActive() != active)
+            return QStringLiteral("%1: %2 group active %3, popup the active window %4")
+                .arg(name, member->objectName(), YesNo(member->GroupActive()), YesNo(active));
     }
     if (popup && popup->CloseOnLeave && !(shown && pinned))
         return QStringLiteral("%1: closes on leave, shown %2, pinned %3")
@@ -123,10 +124,11 @@ QString BrokenPowerControls(const TMainForm& form) {
 
 }  // namespace
 
-QString BrokenInvariant(const TMainForm& form) {
+QString BrokenInvariant(const TMainForm& form, const QWidget* activeWindow) {
     const QList<Group> groups = GroupsOf(form.BoardImage1);
     for (const Group& group : groups)
-        if (QString broken = BrokenInGroup(form, group); !broken.isEmpty()) return broken;
+        if (QString broken = BrokenInGroup(form, group, activeWindow); !broken.isEmpty())
+            return broken;
 
     int popups = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
