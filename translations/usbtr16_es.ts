@@ -422,7 +422,7 @@ Ejemplo: registrar cada cambio, con una lectura cada 20 ms, hasta Ctrl+C:
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
-        <translation>Instrucciones del programa de configuración</translation>
+        <translation>Ayuda de la configuración</translation>
     </message>
     <message>
         <source>How to use this program</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Filter Jumpers</source>
-        <translation>フィルタ用ジャンパ</translation>
+        <translation>フィルタジャンパ</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
