@@ -142,7 +142,9 @@
     <message>
         <source>Shows the sixteen inputs of BREXO&apos;s USB-TR16-LX board, read ten times a second, or the USB library&apos;s error code: in a window, once, or on every change, with a CSV log.</source>
         <extracomment>The program&apos;s description in --help</extracomment>
-        <translation>BREXOのUSB-TR16-LXボードの16入力（毎秒10回読み取り）またはUSBライブラリのエラーコードを、ウィンドウに、1回だけ、または変化のたびに表示します。CSVログも記録できます。</translation>
+        <translation>BREXOのUSB-TR16-LXボードの16入力（毎秒10回読み取り）またはUSBライブラリの
+エラーコードを表示します。ウィンドウ表示、1回のみ、変化ごとの出力ができ、
+CSVログも記録できます。</translation>
     </message>
     <message>
         <source>Read the inputs once, print them as the window shows them and exit: 0 on a reading, 1 on an error of the USB library. Needs no display.</source>
@@ -211,7 +213,8 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <name>Settings</name>
     <message>
         <source>Guided setup of BREXO&apos;s USB-TR16-LX board: a photograph of the board with rings over the parts to set or to know about.</source>
-        <translation>BREXOのUSB-TR16-LXボードのガイド付きセットアップ：ボードの写真上で、設定する部品や知っておくべき部品を円で示します。</translation>
+        <translation>BREXOのUSB-TR16-LXボードのガイド付きセットアップ：
+ボードの写真上で、設定する部品や知っておくべき部品を円で示します。</translation>
     </message>
 </context>
 <context>
