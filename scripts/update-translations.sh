@@ -40,8 +40,11 @@ if [ "$out" != translations ]; then
     mkdir -p "$man"
     cp -r packaging/man/po "$man/"
 fi
-po4a --no-translations --force --quiet --variable "languages=${languages[*]}" --srcdir packaging/man \
-    --destdir "$man" packaging/man/po4a.cfg
+template=$(mktemp -d)
+trap 'rm -rf "$template"' EXIT
+po4a --no-translations --quiet --variable "languages=${languages[*]}" \
+    --variable "template=$template/usbtr16-man.pot" --srcdir packaging/man --destdir "$man" \
+    packaging/man/po4a.cfg
 if [[ " ${options[*]} " == *" -no-obsolete "* ]]; then
     for po in "$man"/po/*.po; do msgattrib --no-obsolete --output-file="$po" "$po"; done
 fi

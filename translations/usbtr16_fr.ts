@@ -32,7 +32,7 @@
     <message>
         <source>between 8 am and 5 pm Pacific Time at %1</source>
         <extracomment>Inserted into &quot;You can call us %1 for any of your product questions.&quot;; %1 is the telephone number</extracomment>
-        <translation>de 8 h à 17 h (heure du Pacifique) au %1</translation>
+        <translation>de 8&#xa0;h à 17&#xa0;h (heure du Pacifique) au %1</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The isolated inputs are on this 34-pin header, and also on the screw terminals. In general, you should only connect to one or the other, since otherwise the signals will also be connected to each other.</source>
-        <translation>Les entrées isolées sont disponibles sur ce connecteur à 34 broches ainsi que sur les borniers à vis. En règle générale, ne raccordez vos signaux qu’à l’un ou à l’autre : sinon, ils seraient aussi reliés entre eux.</translation>
+        <translation>Les entrées isolées sont disponibles sur ce connecteur à 34&#xa0;broches ainsi que sur les borniers à vis. En règle générale, ne raccordez vos signaux qu’à l’un ou à l’autre&#xa0;: sinon, ils seraient aussi reliés entre eux.</translation>
     </message>
     <message>
         <source>Install these jumpers to activate the filters on corresponding inputs. The filters are required for AC inputs, and optional for DC inputs.</source>
@@ -122,7 +122,7 @@
     <name>Pollix</name>
     <message>
         <source>write error: %1</source>
-        <translation>erreur d’écriture : %1</translation>
+        <translation>erreur d’écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error %1 from DIO_ReadAll.</source>
@@ -142,20 +142,20 @@
     <message>
         <source>Shows the sixteen inputs of BREXO&apos;s USB-TR16-LX board, read ten times a second, or the USB library&apos;s error code: in a window, once, or on every change, with a CSV log.</source>
         <extracomment>The program&apos;s description in --help</extracomment>
-        <translation>Affiche les seize entrées de la carte USB-TR16-LX de BREXO, lues dix fois par seconde, ou le code d’erreur de la bibliothèque USB : dans une fenêtre, une seule fois ou à chaque changement, avec un journal CSV.</translation>
+        <translation>Affiche les seize entrées de la carte USB-TR16-LX de BREXO, lues dix fois par seconde, ou le code d’erreur de la bibliothèque USB&#xa0;: dans une fenêtre, une seule fois ou à chaque changement, avec un journal CSV.</translation>
     </message>
     <message>
         <source>Read the inputs once, print them as the window shows them and exit: 0 on a reading, 1 on an error of the USB library. Needs no display.</source>
-        <translation>Lire les entrées une fois, les afficher comme la fenêtre et quitter ; code de retour 0 après une lecture, 1 sur une erreur de la bibliothèque USB. Aucun affichage graphique requis.</translation>
+        <translation>Lire les entrées une fois, les afficher comme la fenêtre et quitter&#x202f;; code de retour 0 après une lecture, 1 sur une erreur de la bibliothèque USB. Aucun affichage graphique requis.</translation>
     </message>
     <message>
         <source>No window, no display needed: print a line with the time and the inputs on the first reading and on every change, until SIGINT or SIGTERM.</source>
-        <translation>Sans fenêtre ni affichage graphique : afficher une ligne avec l’heure et les entrées à la première lecture et à chaque changement, jusqu’à SIGINT ou SIGTERM.</translation>
+        <translation>Sans fenêtre ni affichage graphique&#xa0;: afficher une ligne avec l’heure et les entrées à la première lecture et à chaque changement, jusqu’à SIGINT ou SIGTERM.</translation>
     </message>
     <message>
         <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
         <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation>Avec la fenêtre ou --console : ajouter une ligne CSV à FILE à la première lecture et à chaque changement (time,inputs,hex,status ; d’abord l’en-tête si le fichier est nouveau).</translation>
+        <translation>Avec la fenêtre ou --console&#xa0;: ajouter une ligne CSV à FILE à la première lecture et à chaque changement (time,inputs,hex,status&#x202f;; d’abord l’en-tête si le fichier est nouveau).</translation>
     </message>
     <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>--once takes one reading: --log and --interval go with the window or --console.</source>
-        <translation>--once ne fait qu’une lecture : --log et --interval vont avec la fenêtre ou --console.</translation>
+        <translation>--once ne fait qu’une lecture&#xa0;: --log et --interval vont avec la fenêtre ou --console.</translation>
     </message>
     <message>
         <source>--log needs a file name.</source>
@@ -177,7 +177,7 @@
     <message>
         <source>--interval takes a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
         <extracomment>%1 and %2 are the shortest and the longest interval, %3 what was given</extracomment>
-        <translation>--interval attend un nombre entier de millisecondes de %1 à %2, et non « %3 ».</translation>
+        <translation>--interval attend un nombre entier de millisecondes de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Polling sees the inputs only as they are at each reading: a change that comes
@@ -188,30 +188,30 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
   %1 --console --interval 20 --log bench.csv
 </source>
         <extracomment>After the options in --help. Lines of at most 79 columns (a Chinese character takes two); %1 is the command</extracomment>
-        <translation>La scrutation ne voit les entrées qu’à chaque lecture : un changement qui va et
-vient entre deux lectures passe inaperçu ; l’intervalle fixe donc la finesse de
+        <translation>La scrutation ne voit les entrées qu’à chaque lecture&#xa0;: un changement qui va et
+vient entre deux lectures passe inaperçu&#x202f;; l’intervalle fixe donc la finesse de
 l’enregistrement. Sans --once ni --console, les entrées s’affichent en fenêtre.
 
-Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+C :
+Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’à Ctrl+C&#xa0;:
   %1 --console --interval 20 --log bench.csv
 </translation>
     </message>
     <message>
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <extracomment>%1 is the log&apos;s file name, %2 what the system said went wrong</extracomment>
-        <translation>impossible d’écrire le journal « %1 » : %2</translation>
+        <translation>impossible d’écrire le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pollix: log not written (%1)</source>
         <extracomment>The window&apos;s caption once the log has failed; %1 is what the system said went wrong</extracomment>
-        <translation>Pollix : journal non écrit (%1)</translation>
+        <translation>Pollix&#xa0;: journal non écrit (%1)</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Guided setup of BREXO&apos;s USB-TR16-LX board: a photograph of the board with rings over the parts to set or to know about.</source>
-        <translation>Configuration guidée de la carte USB-TR16-LX de BREXO : une photo de la carte avec des cercles sur les composants à régler ou à connaître.</translation>
+        <translation>Configuration guidée de la carte USB-TR16-LX de BREXO&#xa0;: une photo de la carte avec des cercles sur les composants à régler ou à connaître.</translation>
     </message>
 </context>
 <context>
@@ -310,16 +310,16 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     <message>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>%1 is &quot;Note:&quot;, in large bold letters</extracomment>
-        <translation>%1 Placez les cavaliers de chaque groupe d’options – les options de configuration sont les mêmes pour chaque port ; ce programme ne montre la configuration qu’une fois, mais vous devez l’effectuer pour chaque groupe d’options de votre appareil.</translation>
+        <translation>%1 Placez les cavaliers de chaque groupe d’options&#xa0;– les options de configuration sont les mêmes pour chaque port&#x202f;; ce programme ne montre la configuration qu’une fois, mais vous devez l’effectuer pour chaque groupe d’options de votre appareil.</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the %3 menu.</source>
         <extracomment>%1 is the card&apos;s name; %2 the File menu&apos;s entry that shows the installed cards; %3 the File menu&apos;s name</extracomment>
-        <translation>Pour afficher la liste des cartes %1 installées, cliquez sur « %2 » dans le menu « %3 ».</translation>
+        <translation>Pour afficher la liste des cartes %1 installées, cliquez sur «&#xa0;%2&#xa0;» dans le menu «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
@@ -350,24 +350,24 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     <name>TCommandLine</name>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valeur manquante après « %1 ».</translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après « %1 ».</translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is the list of the options, separated by &quot;, &quot;</extracomment>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>write error: %1</source>
-        <translation>erreur d’écriture : %1</translation>
+        <translation>erreur d’écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>write error</source>
@@ -384,12 +384,12 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>The first line of --help; %1 is the command</extracomment>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>The heading of the list of options in --help</extracomment>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -display, are accepted too.</source>
@@ -398,11 +398,11 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     <message>
         <source>USB-TR16-LX inputs shown below</source>
         <extracomment>The heading above the inputs</extracomment>
-        <translation>Entrées de la carte USB-TR16-LX :</translation>
+        <translation>Entrées de la carte USB-TR16-LX&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@ Exemple : enregistrer chaque changement, lu toutes les 20 ms, jusqu’à Ctrl+
     </message>
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>Erreur : étalonnage commencé, mais OnGetCalibString n’est pas affecté.</translation>
+        <translation>Erreur&#xa0;: étalonnage commencé, mais OnGetCalibString n’est pas affecté.</translation>
     </message>
     <message>
         <source>OnGetCalibString Not Assigned</source>

@@ -68,9 +68,6 @@ def check(messages, extra_source="", page=PAGE, page_messages=PAGE_PO):
             (man / f"usbtr16-{program}.1.in").write_text(page)
         if page_messages is not None:
             (man / "po" / "de.po").write_text(page_po(page_messages))
-        # The template as the repository keeps it, made from the page as translated: newer than
-        # a changed page, which po4a must see all the same.
-        (man / "po" / "usbtr16-man.pot").write_text(page_po(dict.fromkeys(PAGE_PO, "")))
         ts = tree / "translations" / "usbtr16_de.ts"
         ts.write_text(catalogue(messages))
         before = {path: path.read_bytes() for path in tree.rglob("*") if path.is_file()}
