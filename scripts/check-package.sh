@@ -2,8 +2,9 @@
 # Builds the Debian package in a Release build of its own (build-package/ or the folder given:
 # no tests, no benchmarks, Debian's hardening flags) and checks it: the desktop entries, the
 # AppStream metainfo and the manual pages with their validators, the menu entries' and
-# AppStream's names and summaries in every language the programs have a catalogue for, the
-# recommended CJK font, lintian with no error or warning beyond the package's own overrides, and
+# AppStream's names and summaries and the manual pages (where man finds them) in every language
+# the programs have a catalogue for, the recommended CJK font, lintian with no error or warning
+# beyond the package's own overrides, and
 # the package itself unpacked into a temporary root: both programs start from there under Xvfb
 # with openbox and paint their windows, in English and in each of those languages, so a missing
 # file, a catalogue left out or a wrong RUNPATH fails the run. Prints the package's file list.
@@ -78,11 +79,41 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ $recommends == *fonts-noto-cjk* ]] || fail "Recommends '$recommends' names no fonts-noto-cjk"
 echo "Recommends: $recommends"
 
-step "manual pages (man --warnings)"
-for page in "$root"/usr/share/man/man1/*.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
-    echo "$(basename "$page"): no warnings"
+step "manual pages (man --warnings, lexgrog, man -L) in English and ${languages[*]}"
+# man's warnings for a page. groff cannot break or justify lines of Chinese or Japanese, which
+# have no spaces, without the language's macros, which man loads only in a locale of that
+# language; those two warnings are left out there, as lintian leaves them out.
+page_warnings() {
+    local page=$1 language=$2
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null |
+        if [[ $language == ja* || $language == zh* ]]; then
+            grep -v -E "warning \[.*\]: (can't break|cannot adjust) line" || true
+        else
+            cat
+        fi
+}
+manpath=$root/usr/share/man
+pages=()
+for page in "$manpath"/man1/*.1.gz; do
+    page=${page##*/}
+    pages+=("${page%.1.gz}")
+done
+[ ${#pages[@]} -gt 0 ] || fail "no manual page in /usr/share/man/man1"
+for language in "" "${languages[@]}"; do
+    folder=$manpath/${language:+$language/}man1
+    for name in "${pages[@]}"; do
+        page=$folder/$name.1.gz
+        [ -f "$page" ] || fail "no manual page $name in ${language:-English} (${page#"$root"})"
+        warnings=$(page_warnings "$page" "$language")
+        [ -z "$warnings" ] || fail "${page#"$root"}: $warnings"
+        # The NAME section as whatis and apropos read it, whatever the language calls it.
+        whatis=$(lexgrog "$page") || fail "${page#"$root"}: lexgrog finds no NAME section"
+        [[ $whatis == *"\"$name - "* ]] || fail "${page#"$root"}: lexgrog reads $whatis"
+        # man itself chooses the page for the language.
+        found=$(MANPATH=$manpath man -L "${language:-C}" -w "$name") || fail "man -w $name"
+        [ "$found" = "$page" ] || fail "man -L ${language:-C} $name finds $found, not $page"
+        echo "${page#"$root"}: no warnings, ${whatis#*: }"
+    done
 done
 step "lintian"
 rc=0

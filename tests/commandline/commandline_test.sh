@@ -91,11 +91,11 @@ CASES
     check "$program -platform offscreen -reverse runs" eval '[ "$rc_offscreen" -eq 124 ]'
 done
 
-# --- Languages without a catalogue (C, French, English before German): the English answers, byte
+# --- Languages without a catalogue (C, Italian, English before German): the English answers, byte
 # for byte.
 for program in settings pollix; do
     command=usbtr16-$program
-    for setting in "LANG=C" "LANGUAGE=fr LANG=fr_FR.UTF-8" "LANGUAGE=en:de LANG=de_DE.UTF-8" \
+    for setting in "LANG=C" "LANGUAGE=it LANG=it_IT.UTF-8" "LANGUAGE=en:de LANG=de_DE.UTF-8" \
         "LC_ALL=en_GB.UTF-8 LANG=de_DE.UTF-8"; do
         read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= $setting"
         run "$program" --help
@@ -116,7 +116,8 @@ translated() {
 }
 # The words of a text, one space between each: a description may be wrapped anywhere.
 words() { printf '%s' "$1" | tr '\n' ' ' | tr -s ' '; }
-for code in de zh_CN; do
+for catalogue in "$translations"/usbtr16_*.ts; do
+    code=${catalogue##*/usbtr16_} code=${code%.ts}
     language=(LANGUAGE="$code" LC_ALL= LC_MESSAGES= LANG="$code.UTF-8")
     show=$(translated "$code" TCommandLine "Show this help and exit.")
     heading=$(translated "$code" TCommandLine "Options:")

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Checks the catalogues against the sources as lupdate sees them now.
+"""Checks the catalogues against the sources as lupdate sees them now, and the manual pages' PO
+files against the English pages as po4a sees them now.
 
 Runs scripts/update-translations.sh --check into a temporary folder, so the tree stays as it is,
 and fails naming every message that is unfinished, obsolete or vanished, has an empty
 translation, whose placeholders (%1, %2 ...) differ from its source's, or whose source carries
-an accelerator ('&' before a letter) and whose translation has not exactly one. lupdate's own
-warnings (a text it could not collect) fail the check too.
+an accelerator ('&' before a letter) and whose translation has not exactly one; and every
+paragraph of a manual page that its language's PO file leaves untranslated or fuzzy (changed in
+English since it was translated). lupdate's and po4a's own warnings fail the check too.
 
 usage: check_catalogues.py [--tree ROOT]   (ROOT: the source tree, by default this one)
 """
@@ -68,6 +70,18 @@ def problems_in(ts_path):
     return found
 
 
+def page_problems_in(po_path):
+    """The manual pages' paragraphs that the PO file leaves untranslated or fuzzy."""
+    found = []
+    for kind, option in (("untranslated", "--untranslated"), ("fuzzy", "--only-fuzzy")):
+        listed = subprocess.run(
+            ["msgattrib", option, "--no-obsolete", "--no-wrap", str(po_path)],
+            capture_output=True, text=True, check=True).stdout
+        for msgid in re.findall(r'^msgid "(.+)"$', listed, re.MULTILINE):
+            found.append(f'{po_path.stem}, manual pages: "{msgid}" is {kind}')
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tree", type=pathlib.Path,
@@ -86,13 +100,17 @@ def main():
             found.append("no catalogue found")
         for ts in catalogues:
             found += problems_in(ts)
+        # update-translations.sh makes an empty PO file for a language that has none.
+        for ts in catalogues:
+            found += page_problems_in(
+                pathlib.Path(folder) / "man" / "po" / (ts.stem.split("_", 1)[1] + ".po"))
     for problem in found:
         print(problem)
     if found:
         print(f"{len(found)} problems in the catalogues; run scripts/update-translations.sh "
               "and translate what it marks")
         return 1
-    print(f"{len(catalogues)} catalogues complete")
+    print(f"{len(catalogues)} catalogues and their manual pages complete")
     return 0
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The catalogue check on a small tree of its own: it passes a complete catalogue and names each
-fault it is there to find."""
+"""The catalogue check on a small tree of its own: it passes a complete catalogue and manual
+page translation, and names each fault it is there to find."""
 import pathlib
 import shutil
 import subprocess
@@ -27,6 +27,19 @@ COMPLETE = {
 }
 
 
+# The English manual page (both programs' pages alike) and its complete German PO file.
+PAGE = ".TH USBTR16 1\n.SH NAME\nusbtr16 \\- a board\n"
+PAGE_PO = {"USBTR16": "USBTR16", "NAME": "BEZEICHNUNG", "usbtr16 - a board": "usbtr16 - eine Platine"}
+
+
+def page_po(messages):
+    lines = ['msgid ""', 'msgstr ""', '"Language: de\\n"',
+             '"Content-Type: text/plain; charset=UTF-8\\n"', ""]
+    for source, translation in messages.items():
+        lines += [f'msgid "{source}"', f'msgstr "{translation}"', ""]
+    return "\n".join(lines)
+
+
 def catalogue(messages):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
              '<TS version="2.1" language="de">', "<context>", "    <name>Menu</name>"]
@@ -39,21 +52,29 @@ def catalogue(messages):
     return "\n".join(lines + ["</context>", "</TS>", ""])
 
 
-def check(messages, extra_source=""):
-    """Runs the check on a tree of one source file and one catalogue; answers its code and
-    output."""
+def check(messages, extra_source="", page=PAGE, page_messages=PAGE_PO):
+    """Runs the check on a tree of one source file and one catalogue, and the manual pages with
+    their PO file (none where page_messages is None); answers its code and output."""
     with tempfile.TemporaryDirectory() as folder:
         tree = pathlib.Path(folder)
-        for area in ("scripts", "platform", "setupctrls", "settings", "pollix", "translations"):
-            (tree / area).mkdir()
+        for area in ("scripts", "platform", "setupctrls", "settings", "pollix", "translations",
+                     "packaging/man/po"):
+            (tree / area).mkdir(parents=True)
         shutil.copy(REPOSITORY / "scripts" / "update-translations.sh", tree / "scripts")
         (tree / "settings" / "texts.cpp").write_text(SOURCE.replace("{extra}", extra_source))
+        man = tree / "packaging" / "man"
+        shutil.copy(REPOSITORY / "packaging" / "man" / "po4a.cfg", man)
+        for program in ("settings", "pollix"):
+            (man / f"usbtr16-{program}.1.in").write_text(page)
+        if page_messages is not None:
+            (man / "po" / "de.po").write_text(page_po(page_messages))
         ts = tree / "translations" / "usbtr16_de.ts"
         ts.write_text(catalogue(messages))
-        before = ts.read_text()
+        before = {path: path.read_bytes() for path in tree.rglob("*") if path.is_file()}
         run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--tree", folder],
                              capture_output=True, text=True)
-        assert ts.read_text() == before, "the check wrote into the tree"
+        after = {path: path.read_bytes() for path in tree.rglob("*") if path.is_file()}
+        assert after == before, "the check wrote into the tree"
         return run.returncode, run.stdout + run.stderr
 
 
@@ -100,6 +121,23 @@ class CatalogueCheck(unittest.TestCase):
         ]:
             with self.subTest(name):
                 code, output = check(messages, extra)
+                self.assertEqual(code, 1, output)
+                self.assertIn(expected, output)
+
+    def test_names_each_fault_of_the_manual_pages(self):
+        untranslated = dict(PAGE_PO, **{"usbtr16 - a board": ""})
+        for name, page, messages, expected in [
+            ("paragraph untranslated", PAGE, untranslated,
+             'de, manual pages: "usbtr16 - a board" is untranslated'),
+            ("paragraph changed in English", PAGE.replace("a board", "a small board"), PAGE_PO,
+             'de, manual pages: "usbtr16 - a small board" is fuzzy'),
+            ("paragraph new in English", PAGE + ".SH BUGS\nNone known.\n", PAGE_PO,
+             'de, manual pages: "None known." is untranslated'),
+            ("no PO file: po4a makes an empty one", PAGE, None,
+             'de, manual pages: "NAME" is untranslated'),
+        ]:
+            with self.subTest(name):
+                code, output = check(COMPLETE, page=page, page_messages=messages)
                 self.assertEqual(code, 1, output)
                 self.assertIn(expected, output)
 
