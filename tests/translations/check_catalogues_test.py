@@ -1,15 +1,20 @@
 #!/usr/bin/python3
 """The catalogue check on a small tree of its own: it passes a complete catalogue and names each
-fault it is there to find."""
+fault it is there to find.
+
+usage: check_catalogues_test.py LUPDATE [unittest arguments]"""
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
-REPOSITORY = HERE.parents[1]
+if len(sys.argv) < 2:
+    sys.exit("usage: check_catalogues_test.py LUPDATE [unittest arguments]")
+# lupdate as the build found it.
+LUPDATE = sys.argv.pop(1)
+FOLDERS = ("platform", "setupctrls", "settings", "pollix", "translations")
 
 SOURCE = """#include <QCoreApplication>
 static const char* const kTexts[] = {
@@ -44,14 +49,14 @@ def check(messages, extra_source=""):
     output."""
     with tempfile.TemporaryDirectory() as folder:
         tree = pathlib.Path(folder)
-        for area in ("scripts", "platform", "setupctrls", "settings", "pollix", "translations"):
+        for area in FOLDERS:
             (tree / area).mkdir()
-        shutil.copy(REPOSITORY / "scripts" / "update-translations.sh", tree / "scripts")
         (tree / "settings" / "texts.cpp").write_text(SOURCE.replace("{extra}", extra_source))
         ts = tree / "translations" / "usbtr16_de.ts"
         ts.write_text(catalogue(messages))
         before = ts.read_text()
-        run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--tree", folder],
+        run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--lupdate",
+                              LUPDATE, "--tree", folder, "--folders", *FOLDERS],
                              capture_output=True, text=True)
         assert ts.read_text() == before, "the check wrote into the tree"
         return run.returncode, run.stdout + run.stderr
