@@ -42,7 +42,12 @@ TEST(HelpPlace, HiddenHelpWindowKeepsItsPlaceWhateverTheWindowManagerDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HostForm host;
-        THelpForm* help = host.ShowHelp();
+        host.show();
+        host.sup->BuildWindows();
+        THelpForm* help = host.sup->HelpForm();
+        // Shown by the component itself, so that no showing of its own comes later.
+        ASSERT_TRUE(RunLoopUntil([&] { return help->isVisible(); }));
+        RunFor(20);
         const QPoint first = OuterPlace(help);
 
         help->StartButton()->click();
