@@ -13,17 +13,15 @@
 # second (evidence that it polled: ten wake-ups a second; with a simulated board, the stand-in
 # reads the simulation file at each of them). pollix's figure includes those reads: the
 # simulation's cost, not the program's.
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/../tests/e2e/preamble.sh"
 build=${1:-build}
 seconds=${2:-60}
 mode=${3:-steady}
 case $mode in steady | --changing | --no-board) ;; *) echo "unknown mode $mode" >&2; exit 2 ;; esac
-case $build in /*) ;; *) build=$here/$build ;; esac
+case $build in /*) ;; *) build=$root/$build ;; esac
 [ -x "$build/bin/pollix" ] && [ -x "$build/bin/barelabels" ] ||
-    bash "$here/scripts/build.sh" "$(basename "$build")"
+    bash "$root/scripts/build.sh" "$(basename "$build")"
 
-source "$here/tests/e2e/xsession.sh"
 work=$(mktemp -d)
 app="" bare="" changer=""
 cleanup() {

@@ -3,12 +3,10 @@
 # and place, in one X session (Xvfb with openbox), the two started in turn: milliseconds from the
 # launch to the window on the screen, the median of N starts each, and the ratio.
 # Usage: bench/pollix_startup.sh [N]   (after building into build/)
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-bin=$here/build/bin
+source "$(dirname "$0")/../tests/e2e/preamble.sh"
+bin=$root/build/bin
 runs=${1:-20}
-source "$here/tests/e2e/xsession.sh"
-source "$here/bench/statistics.sh"
+source "$root/bench/statistics.sh"
 trap stop_x_session EXIT
 
 start_x_session

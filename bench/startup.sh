@@ -5,14 +5,12 @@
 # second later (when settings has built its support windows and shown its help window). Prints
 # the medians of N starts and the ratios settings / bare window at each scale (default 1 and 2).
 # Usage: bench/startup.sh [N] [SCALE...]   (after building into build/)
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-bin=$here/build/bin
+source "$(dirname "$0")/../tests/e2e/preamble.sh"
+bin=$root/build/bin
 runs=${1:-20}
 shift || true
 scales=("${@:-1 2}")
-source "$here/tests/e2e/xsession.sh"
-source "$here/bench/statistics.sh"
+source "$root/bench/statistics.sh"
 trap stop_x_session EXIT
 
 column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }

@@ -5,15 +5,13 @@
 # Usage: bench/startup_phases.sh [N] [SCALE] [PROGRAM...]   (after building into build/)
 #   default: 15 starts at scale 1 of build/bin/settings and build/bin/barewindow, in turn;
 #   each program is left running 1.5 s after its photograph is on the screen, for its idle work.
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-bin=$here/build/bin
+source "$(dirname "$0")/../tests/e2e/preamble.sh"
+bin=$root/build/bin
 runs=${1:-15}
 scale=${2:-1}
 shift 2 || shift $#
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=("$bin/settings" "$bin/barewindow")
-source "$here/tests/e2e/xsession.sh"
 work=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$work"' EXIT
 

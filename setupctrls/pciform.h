@@ -1,25 +1,13 @@
 #pragma once
 
-#include "platform/form.h"
+#include "setupctrls/memoform.h"
 
-class QPlainTextEdit;
-class QPushButton;
-Q_MOC_INCLUDE(<QPlainTextEdit>)
-Q_MOC_INCLUDE(<QPushButton>)
-
-// The installed-cards window: one line per card in a memo, and a Close button.
-class TPCIForm : public TForm {
+// The installed-cards window: one line per card in the memo.
+class TPCIForm : public TMemoForm {
     Q_OBJECT
     Q_PROPERTY(QPlainTextEdit* PCIMemo READ PCIMemo)
-    Q_PROPERTY(QPushButton* CloseButton READ CloseButton)
 public:
-    // Owned by (and a window of) the main window; hidden until shown.
     TPCIForm(TForm* mainWindow, const QString& cardName);
 
-    QPlainTextEdit* PCIMemo() const { return pciMemo_; }
-    QPushButton* CloseButton() const { return closeButton_; }
-
-private:
-    QPlainTextEdit* pciMemo_;
-    QPushButton* closeButton_;
+    QPlainTextEdit* PCIMemo() const { return Memo(); }
 };

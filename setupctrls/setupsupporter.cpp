@@ -258,16 +258,8 @@ void TSetupSupporter::ShowChannelText(quint8 channel, const QString& text) {
 }
 
 void TSetupSupporter::ResetButtons() {
-    if (changeButtons_) {
-        for (const TCalibDisplay& display : QList(calibDisplays_)) {
-            QAbstractButton* button = display.Button();
-            if (!button) continue;
-            SetClickHandler(button, onStartButtonClick_);
-            //: The calibration button
-            button->setText(tr("Start"));
-        }
-    }
-    SetCalibrating(false);
+    //: The calibration button
+    SwitchCalibration(false, onStartButtonClick_, tr("Start"));
 }
 
 void TSetupSupporter::AddCalibDisplay(TCalibDisplay display) {
@@ -275,14 +267,19 @@ void TSetupSupporter::AddCalibDisplay(TCalibDisplay display) {
 }
 
 void TSetupSupporter::StartCalibration() {
+    //: The calibration button
+    SwitchCalibration(true, onStopButtonClick_, tr("Stop"));
+}
+
+void TSetupSupporter::SwitchCalibration(bool on, const TNotifyEvent& buttonClick,
+                                        const QString& caption) {
     if (changeButtons_) {
         for (const TCalibDisplay& display : QList(calibDisplays_)) {
             QAbstractButton* button = display.Button();
             if (!button) continue;
-            SetClickHandler(button, onStopButtonClick_);
-            //: The calibration button
-            button->setText(tr("Stop"));
+            SetClickHandler(button, buttonClick);
+            button->setText(caption);
         }
     }
-    SetCalibrating(true);
+    SetCalibrating(on);
 }

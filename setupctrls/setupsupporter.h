@@ -169,6 +169,9 @@ private:
     void CalibrationPass();
     void ShowChannelText(quint8 channel, const QString& text);
     void ResetButtons();
+    // Calibration starts or stops: the display buttons (with ChangeButtons) take the handler
+    // and caption of the button that ends the new state, then the passes follow it.
+    void SwitchCalibration(bool on, const TNotifyEvent& buttonClick, const QString& caption);
 
     QString companyName_;
     QString cardNameA_;

@@ -5,7 +5,7 @@
 # libraries in the system's folders and in the package's own folder, never in the current one.
 # The stubs are first loaded on purpose in a folder of their own, to show that they would leave
 # their marks. Arguments: the folder of the programs, the folder of the stub libraries.
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh"
 bin=$(cd "$1" && pwd)
 stubs=$(cd "$2" && pwd)
 work=$(mktemp -d)

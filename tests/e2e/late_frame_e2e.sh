@@ -4,10 +4,8 @@
 # window is given after that, even the old one, is kept.
 #
 # late_frame_e2e.sh <programs> <artifacts>
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh"
 bin=$1 out=$2/late-frame
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
 source "$here/geometrydump.sh"
 mkdir -p "$out"
 dump=$out/geometry.txt

@@ -2,13 +2,9 @@
 # settings read and driven through the desktop's accessibility bus (AT-SPI), as a screen reader
 # would: the board picture and its circles are there by name, and pressing the "USB Connector"
 # circle shows its popup and checks its menu entry. A screenshot is kept in the artifacts folder.
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh"
 bin=$1 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
 mkdir -p "$artifacts"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_x_session
 # A session bus of our own, and the accessibility bus beside it.

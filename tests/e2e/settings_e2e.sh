@@ -3,13 +3,9 @@
 # the popup's pointer rules, every popup's size and place with the window frame counted, the
 # power jumper in the "External Power" popup moving with a click, and the main window's
 # geometry once restored. Screenshots are kept in the artifacts folder.
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh"
 bin=$1 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
 mkdir -p "$artifacts"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 screen=${XSESSION_SCREEN:-1280x1024x24}
 screen_w=${screen%%x*} screen_rest=${screen#*x}

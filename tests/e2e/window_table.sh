@@ -17,10 +17,8 @@
 # environment chooses (LANGUAGE, LANG, ...): windows are found by their titles and menu entries
 # by their accelerators as the build's catalogue of that language (<programs>/../translations)
 # has them, and every check is the same in every language.
-set -euo pipefail
+source "$(dirname "$0")/preamble.sh"
 bin=$1 artifacts=$2 wm=$3 load=${4:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
 source "$here/geometrydump.sh"
 # xdotool reads window titles in LC_CTYPE's character set: UTF-8, for titles in any language.
 # The program's language comes from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, never LC_CTYPE.

@@ -124,8 +124,12 @@ TEST_F(BXUSBStandIn, UnreadableFilesAreErrors) {
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
     Simulate(QByteArray("inputs=1\n") + QByteArray(4096, '#'));  // longer than 4096 bytes
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
-    Simulate(QByteArray("inputs=1\n#", 10) + QByteArray(4085, ' ') + '\n');  // exactly 4096 bytes
+    const QByteArray full = QByteArray("inputs=1\n#", 10) + QByteArray(4085, ' ') + '\n';
+    Simulate(full);  // exactly 4096 bytes
     EXPECT_EQ(Read(), 0u);
+    // Longer, with a line break at byte 4096: its first 4096 bytes alone would read as a board.
+    Simulate(full + '#' + QByteArray(1318, ' ') + '\n');  // 5,416 bytes
+    EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
     Simulate(QByteArray("inputs=1\0\n", 10));
     EXPECT_EQ(Read(), BXUSB_ERROR_SIMULATION);
     EXPECT_EQ(word_, kUntouched);

@@ -13,11 +13,9 @@
 # - closing the window ends the program cleanly (exit 0, so no sanitizer finding);
 # - with --log, a line that cannot be written shows in the window's caption and on standard
 #   error, and closing the window then ends with exit 1.
-set -euo pipefail
+source "$(dirname "$0")/../e2e/preamble.sh"
 bin=$(cd "$1" && pwd)
 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/xsession.sh"
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 app=""
@@ -28,11 +26,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # --- The library is linked at load time and found only in the package's folder beside bin/
 # (RUNPATH $ORIGIN/../lib/usbtr16): not beside the program, not in the current folder.

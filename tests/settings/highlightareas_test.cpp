@@ -1,13 +1,13 @@
-// The board description's highlights against the photograph's layout: each highlight lies over
-// the part of the board that its title names, as the generator drew it.
+// The board description's highlights against the photograph's parts: each highlight lies over
+// the parts that the picture tool draws under its area, and every such part has its highlight.
 #include <gtest/gtest.h>
 
 #include <QRectF>
-#include <map>
-#include <vector>
+#include <QSet>
 
 #include "settings/boarddescription.h"
 #include "tools/boardpictures/boardlayout.h"
+#include "tools/boardpictures/boardpartlist.h"
 
 namespace {
 
@@ -19,45 +19,35 @@ QRect HighlightBounds(const Description::Component& component) {
                  values.value("Height"));
 }
 
-QRectF PinStrip(QPointF firstPin, int columns, int rows) {
-    return QRectF(firstPin.x() - board::kPitch / 2, firstPin.y() - board::kPitch / 2,
-                  columns * board::kPitch, rows * board::kPitch);
+QString Text(const QRectF& r) {
+    return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The parts of the photograph under each highlight, as the generator places them.
-std::map<QString, std::vector<QRectF>> PartsUnderHighlights() {
-    std::vector<QRectF> filterJumpers;
-    for (int column = 0; column < board::kInputs; ++column)
-        filterJumpers.push_back(PinStrip({board::FilterX(column), board::kFilterPinTop}, 1, 2));
-    return {
-        {"LedHighlight", {board::kLedLens, board::kLedHolder}},
-        {"USBHighlight", {board::kUsbShell}},
-        {"PowerHighlightSel", {PinStrip(board::kPowerJumperPin1, 3, 1)}},
-        {"PowerHighlightJack", {board::kPowerJack}},
-        {"InputHighlight0", {board::kBoxHeader}},
-        {"FilterHighlight", filterJumpers},
-        {"InputHighlight1", {board::kUpperTerminals}},
-        {"InputHighlight", {board::kLowerTerminals}},
-    };
-}
-
-TEST(HighlightAreas, EveryHighlightLiesOverItsPartOfThePhotograph) {
-    const auto parts = PartsUnderHighlights();
-    int highlights = 0;
+TEST(HighlightAreas, EveryHighlightLiesOverItsPartsOfThePhotograph) {
+    const std::vector<Part> parts = BoardParts();
+    QSet<QString> highlighted;
     for (const Description::Component& component : BoardDescription().components) {
         if (component.className != "TBoardHighlight") continue;
-        ++highlights;
         SCOPED_TRACE(component.name.toStdString());
-        const auto found = parts.find(component.name);
-        ASSERT_NE(found, parts.end()) << "a highlight over no known part";
         const QRect bounds = HighlightBounds(component);
+        highlighted.insert(Text(bounds));
         EXPECT_TRUE(QRect(0, 0, board::kWidth, board::kHeight).contains(bounds));
-        for (const QRectF& part : found->second)
-            EXPECT_TRUE(QRectF(bounds).contains(part))
-                << "part at " << part.x() << ", " << part.y() << ", " << part.width() << " x "
-                << part.height();
+        int under = 0;
+        for (const Part& part : parts) {
+            if (part.highlightArea != bounds) continue;
+            ++under;
+            const QRectF outline = part.footprint.boundingRect();
+            EXPECT_TRUE(QRectF(bounds).contains(outline))
+                << "part at " << Text(outline).toStdString();
+        }
+        EXPECT_GT(under, 0) << "a highlight over no part of the photograph";
     }
-    EXPECT_EQ(highlights, int(parts.size()));
+    for (const Part& part : parts) {
+        if (part.highlightArea.isNull()) continue;
+        EXPECT_TRUE(highlighted.contains(Text(part.highlightArea)))
+            << "a part drawn for a highlight the description lacks, at "
+            << Text(part.highlightArea).toStdString();
+    }
 }
 
 }  // namespace

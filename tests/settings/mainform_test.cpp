@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -9,12 +10,12 @@
 #include <QTimer>
 
 #include "platform/windowgeometry.h"
-#include "settings/assets/highlightareas.h"
 #include "settings/boarddescription.h"
 #include "settings/template.h"
 #include "setupctrls/helpform.h"
 #include "setupctrls/popupform.h"
 #include "setupctrls/techform.h"
+#include "setupctrls/titletext.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/qtprinters.h"
@@ -55,12 +56,43 @@ QList<TPopupForm*> VisiblePopups(const TMainForm& form) {
     return open;
 }
 
-// The titles of the highlights' groups of one kind, in the board's order: one menu entry each.
-QStringList GroupTitles(const TMainForm& form, SetupCtrls::THighlightType type) {
+// A highlight as the board description gives it.
+struct DescribedHighlight {
+    QString name;
+    QRect bounds;
+    SetupCtrls::THighlightType type = htSettings;
+    QString title;
+    QString panel;
+};
+
+QList<DescribedHighlight> DescribedHighlights() {
+    QList<DescribedHighlight> highlights;
+    for (const Description::Component& component : BoardDescription().components) {
+        if (component.className != QLatin1String("TBoardHighlight")) continue;
+        DescribedHighlight highlight;
+        highlight.name = component.name;
+        QHash<QByteArray, QVariant> values;
+        for (const Description::Setting& setting : component.settings)
+            values.insert(setting.property, setting.value);
+        highlight.bounds = QRect(values["Left"].toInt(), values["Top"].toInt(),
+                                 values["Width"].toInt(), values["Height"].toInt());
+        if (values.contains("HighlightType"))
+            highlight.type = SetupCtrls::THighlightType(
+                QMetaEnum::fromType<SetupCtrls::THighlightType>().keyToValue(
+                    values["HighlightType"].toString().toLatin1()));
+        highlight.title = values["Title"].toString();
+        highlight.panel = values["RadioPanel"].value<Description::Ref>().name;
+        highlights << highlight;
+    }
+    return highlights;
+}
+
+// The titles of the described highlights' groups of one kind, in the board's order: one menu
+// entry each.
+QStringList DescribedGroupTitles(SetupCtrls::THighlightType type) {
     QStringList titles;
-    for (const TBoardHighlight* highlight : Highlights(form))
-        if (highlight->HighlightType() == type && !titles.contains(highlight->Title()))
-            titles << highlight->Title();
+    for (const DescribedHighlight& highlight : DescribedHighlights())
+        if (highlight.type == type && !titles.contains(highlight.title)) titles << highlight.title;
     return titles;
 }
 
@@ -96,57 +128,54 @@ TEST(MainForm, BoardImageIsCentredWithItsHighlightsOverIt) {
     EXPECT_EQ(board->Picture().Width(), 600);
     EXPECT_EQ(board->Picture().Height(), 536);
 
-    struct Row {
-        TBoardHighlight* highlight;
-        QRect bounds;
-        SetupCtrls::THighlightType type;
-        const char* title;
-        TRadioPanel* panel;
-    };
-    const Row rows[] = {
-        {form.PowerHighlightSel, board::kPowerJumperArea, htSettings, "External Power",
-         form.PowerPanel},
-        {form.USBHighlight, board::kUsbSocketArea, htOptions, "&USB Connector", form.USBPanel},
-        {form.PowerHighlightJack, board::kPowerJackArea, htSettings, "External Power",
-         form.PowerPanel},
-        {form.LedHighlight, board::kLedArea, htOptions, "LED", form.LEDPanel},
-        {form.InputHighlight0, board::kPinHeaderArea, htOptions, "Input Header", form.InputPanel},
-        {form.FilterHighlight, board::kFilterJumpersArea, htSettings, "Filter Jumpers",
-         form.FilterPanel},
-        {form.InputHighlight1, board::kUpperTerminalsArea, htOptions, "Input Header",
-         form.InputPanel},
-        {form.InputHighlight, board::kLowerTerminalsArea, htOptions, "Input Header",
-         form.InputPanel},
-    };
-    ASSERT_EQ(board->children().size(), qsizetype(std::size(rows)));
-    for (qsizetype i = 0; i < qsizetype(std::size(rows)); ++i) {
-        const Row& row = rows[i];
-        EXPECT_EQ(board->children().at(i), row.highlight) << row.title;
-        EXPECT_EQ(row.highlight->geometry(), row.bounds) << row.title;
-        EXPECT_EQ(row.highlight->HighlightType(), row.type) << row.title;
-        EXPECT_EQ(row.highlight->Title(), Translated("MainForm", row.title));
-        EXPECT_EQ(row.highlight->RadioPanel(), row.panel) << row.title;
-        EXPECT_TRUE(row.highlight->CreatePopup());
-        EXPECT_TRUE(row.highlight->ImagesBuilt()) << row.title;
+    // Each highlight where the description puts it, of its kind, title and panel, in its order.
+    const QList<DescribedHighlight> described = DescribedHighlights();
+    ASSERT_EQ(board->children().size(), described.size());
+    for (qsizetype i = 0; i < described.size(); ++i) {
+        const DescribedHighlight& row = described[i];
+        SCOPED_TRACE(row.name.toStdString());
+        auto* highlight = qobject_cast<TBoardHighlight*>(board->children().at(i));
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_EQ(highlight, form.findChild<TBoardHighlight*>(row.name));
+        EXPECT_EQ(highlight->geometry(), row.bounds);
+        EXPECT_EQ(highlight->HighlightType(), row.type);
+        EXPECT_EQ(highlight->Title(), row.title);
+        ASSERT_NE(highlight->RadioPanel(), nullptr);
+        EXPECT_EQ(highlight->RadioPanel()->objectName(), row.panel);
+        EXPECT_TRUE(highlight->CreatePopup());
+        EXPECT_TRUE(highlight->ImagesBuilt());
     }
 }
 
+// The menu bar: a group item for each kind the description's highlights have, in kind order,
+// with an entry for each of its groups, named from its title.
 TEST(MainForm, MenuBarAfterTheFirstPaint) {
     Shown shown;
     const TMainMenu* menu = shown.form.MainMenu1;
-    EXPECT_EQ(Captions(menu), Translated("BoardMenu", {"&File", "&Settings", "&Options", "&Help"}));
-    EXPECT_EQ(Captions(menu->Item(0)), Translated("MainForm", {"&Exit"}));
-    EXPECT_EQ(Captions(menu->Item(1)), GroupTitles(shown.form, htSettings));
-    EXPECT_EQ(Captions(menu->Item(2)), GroupTitles(shown.form, htOptions));
-    EXPECT_EQ(Captions(menu->Item(3)),
-              Translated("MainForm", {"H&ow to use this program", "&Technical Support"}));
-    EXPECT_EQ(Captions(menu->Item(2)),
-              Translated("MainForm", {"&USB Connector", "LED", "Input Header"}));
-    EXPECT_EQ(menu->Item(1)->objectName(), "Settings1");
-    if (InSourceLanguage()) {  // entries are named from their titles
-        EXPECT_EQ(menu->Item(2)->Item(2)->objectName(), "InputHeader1");
-        EXPECT_EQ(menu->Item(2)->Item(0)->objectName(), "USBConnector1");
+    QStringList top = {Translated("BoardMenu", "&File")};
+    QList<SetupCtrls::THighlightType> kinds;
+    for (const auto& [type, caption] :
+         {std::pair{htSettings, "&Settings"}, std::pair{SetupCtrls::htCalibration, "&Calibration"},
+          std::pair{htOptions, "&Options"}}) {
+        if (DescribedGroupTitles(type).isEmpty()) continue;
+        top << Translated("BoardMenu", caption);
+        kinds << type;
     }
+    top << Translated("BoardMenu", "&Help");
+    ASSERT_EQ(Captions(menu), top);
+    EXPECT_EQ(Captions(menu->Item(0)), Translated("MainForm", {"&Exit"}));
+    for (int i = 0; i < kinds.size(); ++i) {
+        const TMenuItem* kind = menu->Item(1 + i);
+        SCOPED_TRACE(kind->Caption().toStdString());
+        EXPECT_EQ(Captions(kind), DescribedGroupTitles(kinds[i]));
+        for (int entry = 0; entry < kind->Count(); ++entry)
+            EXPECT_TRUE(kind->Item(entry)->objectName().startsWith(
+                MakeIdentifier(kind->Item(entry)->Caption())))
+                << kind->Item(entry)->objectName().toStdString();
+    }
+    EXPECT_EQ(Captions(menu->Item(menu->Count() - 1)),
+              Translated("MainForm", {"H&ow to use this program", "&Technical Support"}));
+    EXPECT_EQ(menu->Item(1)->objectName(), "Settings1");
 }
 
 TEST(MainForm, PanelsStayHiddenOnTheMainWindow) {

@@ -2,14 +2,16 @@
 """Checks the catalogues against the sources as lupdate sees them now, and the manual pages' PO
 files against the English pages as po4a sees them now.
 
-Runs scripts/update-translations.sh --check into a temporary folder, so the tree stays as it is,
-and fails naming every message that is unfinished, obsolete or vanished, has an empty
+Updates copies of the catalogues in a temporary folder as the build's update_translations target
+updates them (translations/updatecatalogues.cmake), so the tree stays as it is, and fails naming every message that is unfinished, obsolete or vanished, has an empty
 translation, whose placeholders (%1, %2 ...) differ from its source's, or whose source carries
 an accelerator ('&' before a letter) and whose translation has not exactly one; and every
 paragraph of a manual page that its language's PO file leaves untranslated or fuzzy (changed in
 English since it was translated). lupdate's and po4a's own warnings fail the check too.
 
-usage: check_catalogues.py [--tree ROOT]   (ROOT: the source tree, by default this one)
+usage: check_catalogues.py --lupdate TOOL [--tree ROOT] --folders FOLDER...
+  TOOL: lupdate as the build found it; ROOT: the source tree, by default this one; FOLDER: the
+  tree's folders whose sources carry the programs' texts
 """
 import argparse
 import pathlib
@@ -23,6 +25,7 @@ PLACEHOLDER = re.compile(r"%L?(\d{1,2})")
 # '&&' is a literal ampersand and '&amp;'-like entities belong to rich text: neither marks a key.
 NOT_AN_ACCELERATOR = re.compile(r"&&|&#?\w+;")
 ACCELERATOR = re.compile(r"&[^\s&]")
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
 
 def placeholders(text):
@@ -84,17 +87,20 @@ def page_problems_in(po_path):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--tree", type=pathlib.Path,
-                        default=pathlib.Path(__file__).resolve().parents[2])
-    tree = parser.parse_args().tree
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--tree", type=pathlib.Path, default=REPOSITORY)
+    parser.add_argument("--folders", nargs="+", required=True)
+    arguments = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         run = subprocess.run(
-            ["bash", str(tree / "scripts" / "update-translations.sh"), "--check", folder],
+            ["cmake", f"-DLUPDATE={arguments.lupdate}", f"-DTREE={arguments.tree}",
+             "-DFOLDERS=" + ";".join(arguments.folders), f"-DOUT={folder}",
+             "-P", str(REPOSITORY / "translations" / "updatecatalogues.cmake")],
             capture_output=True, text=True)
         found = [f"lupdate: {line}" for line in (run.stdout + run.stderr).splitlines()
                  if line.strip()]
         if run.returncode != 0:
-            found.append(f"update-translations.sh --check failed with {run.returncode}")
+            found.append(f"updating the catalogues failed with {run.returncode}")
         catalogues = sorted(pathlib.Path(folder).glob("*.ts"))
         if not catalogues:
             found.append("no catalogue found")

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """The catalogue check on a small tree of its own: it passes a complete catalogue and manual
-page translation, and names each fault it is there to find."""
+page translation, and names each fault it is there to find.
+
+usage: check_catalogues_test.py LUPDATE [unittest arguments]"""
 import pathlib
 import shutil
 import subprocess
@@ -9,7 +11,11 @@ import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
-REPOSITORY = HERE.parents[1]
+if len(sys.argv) < 2:
+    sys.exit("usage: check_catalogues_test.py LUPDATE [unittest arguments]")
+# lupdate as the build found it.
+LUPDATE = sys.argv.pop(1)
+FOLDERS = ("platform", "setupctrls", "settings", "pollix", "translations")
 
 SOURCE = """#include <QCoreApplication>
 static const char* const kTexts[] = {
@@ -57,10 +63,8 @@ def check(messages, extra_source="", page=PAGE, page_messages=PAGE_PO):
     their PO file (none where page_messages is None); answers its code and output."""
     with tempfile.TemporaryDirectory() as folder:
         tree = pathlib.Path(folder)
-        for area in ("scripts", "platform", "setupctrls", "settings", "pollix", "translations",
-                     "packaging/man/po"):
+        for area in FOLDERS + ("packaging/man/po",):
             (tree / area).mkdir(parents=True)
-        shutil.copy(REPOSITORY / "scripts" / "update-translations.sh", tree / "scripts")
         (tree / "settings" / "texts.cpp").write_text(SOURCE.replace("{extra}", extra_source))
         man = tree / "packaging" / "man"
         shutil.copy(REPOSITORY / "packaging" / "man" / "po4a.cfg", man)
@@ -71,7 +75,8 @@ def check(messages, extra_source="", page=PAGE, page_messages=PAGE_PO):
         ts = tree / "translations" / "usbtr16_de.ts"
         ts.write_text(catalogue(messages))
         before = {path: path.read_bytes() for path in tree.rglob("*") if path.is_file()}
-        run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--tree", folder],
+        run = subprocess.run([sys.executable, str(HERE / "check_catalogues.py"), "--lupdate",
+                              LUPDATE, "--tree", folder, "--folders", *FOLDERS],
                              capture_output=True, text=True)
         after = {path: path.read_bytes() for path in tree.rglob("*") if path.is_file()}
         assert after == before, "the check wrote into the tree"

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <cstdint>
 
 #include "settings/assets/highlightareas.h"
 
@@ -11,6 +12,8 @@
 namespace board {
 
 constexpr int kWidth = 600;
+// The photograph's one source of chance: its grain, and how far each hand-placed part leans.
+constexpr uint32_t kGrainSeed = 90210;
 constexpr int kHeight = 536;
 constexpr double kPitch = 14;  // 2.54 mm
 constexpr int kInputs = 16;
