@@ -106,7 +106,7 @@ def main():
             found.append("no catalogue found")
         for ts in catalogues:
             found += problems_in(ts)
-        # update-translations.sh makes an empty PO file for a language that has none.
+        # The update step makes an empty PO file for a language that has none.
         for ts in catalogues:
             found += page_problems_in(
                 pathlib.Path(folder) / "man" / "po" / (ts.stem.split("_", 1)[1] + ".po"))
