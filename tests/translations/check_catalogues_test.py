@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
+REPOSITORY = HERE.parents[1]
 if len(sys.argv) < 2:
     sys.exit("usage: check_catalogues_test.py LUPDATE [unittest arguments]")
 # lupdate as the build found it.
