@@ -354,6 +354,21 @@ err=$(cat "$work/err")
 write_de=$(translated "write error: %1")
 verdict "--once > /dev/full in German" "exit $rc, stderr '$err'" \
     eval '[ "$rc" -eq 1 ] && [[ $err == "usbtr16-pollix: "${write_de//%1/*} ]]'
+# The system's words in the catalogue's language too, where the C library has them (Debian's
+# libc-l10n); numbers and times stay as in English (the CSV log below).
+while IFS='|' read -r code system; do
+    rc=0
+    "${nodisplay[@]}" LANGUAGE="$code" LANG="$code.UTF-8" BXUSB_SIMULATION="$board" timeout 20 \
+        "$bin/pollix" --once >/dev/full 2>"$work/err" || rc=$?
+    err=$(cat "$work/err")
+    write=$(python3 "$here/../commandline/catalogue_text.py" "$translations/usbtr16_$code.ts" \
+        Pollix "write error: %1")
+    verdict "--once > /dev/full in $code: the system's words in $code" "exit $rc, stderr '$err'" \
+        test "$rc" -eq 1 -a "$err" = "usbtr16-pollix: ${write//%1/$system}"
+done <<'CASES'
+de|Auf dem Gerät ist kein Speicherplatz mehr verfügbar
+zh_CN|设备上没有空间
+CASES
 # --console with its log: an error, then a reading.
 log_de=$work/german.csv
 "${german[@]}" BXUSB_SIMULATION="$board" "$bin/pollix" --console --interval 10 --log "$log_de" \
