@@ -21,19 +21,32 @@ int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
 }
 
 // Holds an exclusive lock on the file while its header is checked or written, so that of
-// several writers starting on a new file only the first writes the header.
+// several writers starting on a new file only the first writes the header. While another holds
+// it, waits a moment at a time (wait(-1)) until it is free or the wait is given up. Where the
+// file system has no locks, goes on without.
 class TFileLock {
 public:
-    explicit TFileLock(int descriptor) : descriptor_(descriptor) {
-        while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+    TFileLock(int descriptor, const TLogFile::TWait& wait) {
+        while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            if (!wait(-1)) {
+                givenUp_ = true;
+                return;
+            }
         }
+        descriptor_ = descriptor;
     }
-    ~TFileLock() { flock(descriptor_, LOCK_UN); }
+    ~TFileLock() {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_UN);
+    }
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
 
+    bool GivenUp() const { return givenUp_; }
+
 private:
-    int descriptor_;
+    int descriptor_ = -1;
+    bool givenUp_ = false;
 };
 
 // Reads exactly size bytes at offset, or fewer at the end of the file.
@@ -49,7 +62,14 @@ QByteArray ReadAt(int descriptor, qsizetype size, off_t offset) {
 }  // namespace
 
 std::unique_ptr<TLogFile> TLogFile::Open(const QByteArray& fileName, const QByteArray& header,
-                                         QString* error, TWaitWritable wait) {
+                                         QString* error, TWait wait) {
+    if (!wait)
+        wait = [](int descriptor) {
+            if (descriptor < 0) return usleep(10000), true;
+            pollfd writable{descriptor, POLLOUT, 0};
+            poll(&writable, 1, -1);
+            return true;
+        };
     std::unique_ptr<TLogFile> log(new TLogFile(fileName, header, std::move(wait)));
     if (const auto failure = log->OpenByName()) {
         *error = *failure;
@@ -83,7 +103,8 @@ std::optional<QString> TLogFile::OpenByName() {
     lineOpen_ = false;
     if (!regular_) return Write(header_);  // a FIFO's reader or a device gets the header each time
 
-    const TFileLock lock(descriptor_);
+    const TFileLock lock(descriptor_, wait_);
+    if (lock.GivenUp()) return std::nullopt;
     if (fstat(descriptor_, &status) != 0) return SystemError(errno);
     if (status.st_size == 0) return Write(header_);
     // The lines so far are read through a descriptor of their own: the log may be writable only.
@@ -113,7 +134,8 @@ std::optional<QString> TLogFile::Append(const QByteArray& line) {
         struct stat status;
         if (fstat(descriptor_, &status) != 0) return SystemError(errno);
         if (status.st_size == 0) {
-            const TFileLock lock(descriptor_);
+            const TFileLock lock(descriptor_, wait_);
+            if (lock.GivenUp()) return std::nullopt;
             if (fstat(descriptor_, &status) != 0) return SystemError(errno);
             if (status.st_size == 0) {
                 lineOpen_ = false;
@@ -145,12 +167,7 @@ std::optional<QString> TLogFile::Write(const QByteArray& data) {
     while ((written = write(descriptor_, data.constData(), std::size_t(data.size()))) < 0) {
         if (errno == EINTR) continue;
         if (errno != EAGAIN) return SystemError(errno);
-        if (!waitWritable_) {
-            pollfd writable{descriptor_, POLLOUT, 0};
-            poll(&writable, 1, -1);
-        } else if (!waitWritable_(descriptor_)) {
-            return std::nullopt;
-        }
+        if (!wait_(descriptor_)) return std::nullopt;
     }
     if (written == data.size()) return std::nullopt;
     // Only part of the line went in (a full disk, the file size limit). Writing the rest tells

@@ -12,9 +12,9 @@
 // never split a line of ours.
 class TLogFile {
 public:
-    // Waits until the descriptor can take a write (a FIFO whose reader is behind); answers false
-    // to give the line up.
-    using TWaitWritable = std::function<bool(int descriptor)>;
+    // Waits until the descriptor can take a write (a FIFO whose reader is behind), or with -1 a
+    // moment (another writer holds the file's lock); answers false to give the line up.
+    using TWait = std::function<bool(int descriptor)>;
 
     // Opens the file for appending, created with mode 0644 (less the umask) when missing, and
     // writes the header when it is empty. A regular file that is not empty must begin with the
@@ -22,7 +22,7 @@ public:
     // reader is refused rather than waited for. Writes that must wait call wait (without one,
     // they wait as long as it takes). Answers nothing and sets *error on failure.
     static std::unique_ptr<TLogFile> Open(const QByteArray& fileName, const QByteArray& header,
-                                          QString* error, TWaitWritable wait = {});
+                                          QString* error, TWait wait = {});
     ~TLogFile();
     TLogFile(const TLogFile&) = delete;
     TLogFile& operator=(const TLogFile&) = delete;
@@ -38,16 +38,14 @@ public:
     std::optional<QString> Close();
 
 private:
-    TLogFile(QByteArray fileName, QByteArray header, TWaitWritable wait)
-        : fileName_(std::move(fileName)),
-          header_(std::move(header)),
-          waitWritable_(std::move(wait)) {}
+    TLogFile(QByteArray fileName, QByteArray header, TWait wait)
+        : fileName_(std::move(fileName)), header_(std::move(header)), wait_(std::move(wait)) {}
     std::optional<QString> OpenByName();
     std::optional<QString> Write(const QByteArray& data);
 
     QByteArray fileName_;
     QByteArray header_;
-    TWaitWritable waitWritable_;
+    TWait wait_;
     int descriptor_ = -1;
     bool regular_ = false;   // a regular file, not a FIFO or a device
     bool lineOpen_ = false;  // its last line has no line break yet

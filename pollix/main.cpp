@@ -25,16 +25,23 @@
 namespace {
 
 // The log opened for appending, with its header when new; nothing, after saying why, when it
-// cannot be opened. A write that must wait (a full FIFO) waits until a stop.
+// cannot be opened. A write that must wait (a full FIFO, the file's lock held by another) waits
+// until a stop, and then calls onStop.
 std::unique_ptr<TLogFile> OpenLog(const QString& path, TSignals& received,
                                   std::function<void()> onStop = {}) {
     QString error;
-    auto log = TLogFile::Open(
-        ArgumentBytes(path), CsvHeader(), &error, [&received, onStop](int descriptor) {
-            if (received.Wait(descriptor, std::nullopt) == TSignals::TWake::Ready) return true;
-            if (onStop) onStop();
-            return false;
-        });
+    auto log = TLogFile::Open(ArgumentBytes(path), CsvHeader(), &error,
+                              [&received, onStop](int descriptor) {
+                                  if (descriptor < 0) {  // a moment, as long as no stop has come
+                                      received.Collect();
+                                      if (!received.Stopped()) usleep(10000);
+                                  } else {
+                                      received.Wait(descriptor, std::nullopt);
+                                  }
+                                  if (!received.Stopped()) return true;
+                                  if (onStop) onStop();
+                                  return false;
+                              });
     if (!log) ReportError(BXO_COMMAND, LogWriteError(path, error));
     return log;
 }

@@ -242,7 +242,9 @@ else
     fail "second run printed nothing: $(cat "$work/console2.err")"
 fi
 
-# --- What cannot be written: said on standard error, exit 1, before any window.
+# --- What cannot be written: said on standard error, exit 1, before any reading. The window (on
+# the offscreen platform: without a display it would not get as far as the log) makes its
+# application object first, which may have said things of its own before: its last line is ours.
 echo "write failures"
 unwritable=$work/readonly
 mkdir "$unwritable"
@@ -263,15 +265,17 @@ while IFS='|' read -r mode path message; do
     rc=0
     "${as_user[@]}" "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$program" "${mode_words[@]}" --log "$path" >"$work/out" 2>"$work/err" || rc=$?
     err=$(cat "$work/err")
-    verdict "${mode:-the window} --log $path: exit 1" \
+    said=$err
+    [ "$mode" = --console ] || said=${err##*$'\n'}
+    verdict "$mode --log $path: exit 1" \
         "exit $rc, stdout '$(cat "$work/out")', stderr '$err'" \
         test "$rc" -eq 1 -a ! -s "$work/out" -a \
-        "$err" = "usbtr16-pollix: cannot write the log '$path': $message"
+        "$said" = "usbtr16-pollix: cannot write the log '$path': $message"
 done <<CASES
 --console|/dev/full|No space left on device
 --console|$unwritable/bench.csv|Permission denied
-|/dev/full|No space left on device
-|$unwritable/bench.csv|Permission denied
+-platform offscreen|/dev/full|No space left on device
+-platform offscreen|$unwritable/bench.csv|Permission denied
 CASES
 rc=0
 "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$bin/pollix" --console >/dev/full \

@@ -5,9 +5,10 @@
 # the right header, and the exit status: 0 after a stop however many stop signals came, 1 after a
 # failure. Nothing asserts on time: each wait is for a line or an end, with a deadline that only
 # fails the row.
-# Arguments: the folder of the programs.
+# Arguments: the folder of the programs; optionally a pattern of the rows to run (row_fifo).
 set -euo pipefail
 bin=$(cd "$1" && pwd)
+only=${2:-}
 work=$(mktemp -d)
 chmod 755 "$work"
 apps=() holders=() mounted=""
@@ -401,6 +402,7 @@ EOF
 }
 
 while IFS='|' read -r row what; do
+    [[ -z $only || $row =~ $only ]] || continue
     skip_reason=""
     verdict=0
     "$row" || verdict=$?
