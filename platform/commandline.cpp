@@ -105,6 +105,12 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return name;
 }
 
+// What separates the items of a list in the user's language: ", ", or "、" in Chinese.
+QString ListSeparator() {
+    //: Between two items of a list, as in "--bogus, --other" (Chinese: "、")
+    return Catalogue::translate("TCommandLine", ", ");
+}
+
 // What the parser found wrong, in the user's language. Before the application object exists Qt
 // words it in English only; the faults of a value are known by that wording and the argument
 // they name.
@@ -148,11 +154,6 @@ QByteArray ArgumentBytes(const QString& argument) {
         }
     }
     return bytes + QStringView(argument).sliced(run).toUtf8();
-}
-
-QString ListSeparator() {
-    //: Between two items of a list, as in "--bogus, --other" (Chinese: "、")
-    return Catalogue::translate("TCommandLine", ", ");
 }
 
 int PrintAnswer(const char* command, const QString& text) {

@@ -61,11 +61,9 @@ private:
 };
 
 // The bytes of an argument as the command line gave it, for a file name: the same bytes even
-// where they are not UTF-8, which the argument's text shows as U+FFFD-like marks.
+// where they are not UTF-8 (the handlers' text holds each such byte as a lone surrogate,
+// U+DC80 + the byte, which it shows as a replacement character).
 QByteArray ArgumentBytes(const QString& argument);
-
-// What separates the items of a list in the user's language: ", ", or "、" in Chinese.
-QString ListSeparator();
 
 // Writes text to standard output and flushes it; on failure (a full disk, a closed pipe) says
 // so on standard error, except a closed pipe, whose reader wanted no more. Answers the exit
