@@ -78,8 +78,9 @@ whole_log() {
     if [ "$(head -n 1 "$file")" != "$header" ] || [ -n "$(tail -c 1 "$file")" ] ||
         [ "$(tail -n +2 "$file" | grep -cvE "$line_re")" -ne 0 ] ||
         [ "$(($(wc -l <"$file") - 1))" -ne "$count" ]; then
-        echo "      not the header and $count whole lines:"
-        sed 's/^/      | /' "$file"
+        echo "      not the header and $count whole lines; its first line and its last ones:"
+        { head -n 1 "$file" && echo ... && tail -n 3 "$file"; } | sed 's/^/      | /'
+        [ -z "$(tail -c 1 "$file")" ] || echo "      (no line break at the end)"
         return 1
     fi
 }
