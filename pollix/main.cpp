@@ -24,24 +24,28 @@
 
 namespace {
 
+// How the log's writes wait (a full FIFO, the file's lock held by another): until the descriptor
+// can be written, or a moment for -1, as long as no stop has come; after a stop, onStop is called
+// and the line given up.
+TLogFile::TWait UntilStopped(TSignals& received, std::function<void()> onStop = {}) {
+    return [&received, onStop](int descriptor) {
+        if (descriptor >= 0) {
+            received.Wait(descriptor, std::nullopt);
+        } else {
+            received.Collect();
+            if (!received.Stopped()) usleep(10000);
+        }
+        if (!received.Stopped()) return true;
+        if (onStop) onStop();
+        return false;
+    };
+}
+
 // The log opened for appending, with its header when new; nothing, after saying why, when it
-// cannot be opened. A write that must wait (a full FIFO, the file's lock held by another) waits
-// until a stop, and then calls onStop.
-std::unique_ptr<TLogFile> OpenLog(const QString& path, TSignals& received,
-                                  std::function<void()> onStop = {}) {
+// cannot be opened.
+std::unique_ptr<TLogFile> OpenLog(const QString& path, TLogFile::TWait wait) {
     QString error;
-    auto log = TLogFile::Open(ArgumentBytes(path), CsvHeader(), &error,
-                              [&received, onStop](int descriptor) {
-                                  if (descriptor < 0) {  // a moment, as long as no stop has come
-                                      received.Collect();
-                                      if (!received.Stopped()) usleep(10000);
-                                  } else {
-                                      received.Wait(descriptor, std::nullopt);
-                                  }
-                                  if (!received.Stopped()) return true;
-                                  if (onStop) onStop();
-                                  return false;
-                              });
+    auto log = TLogFile::Open(ArgumentBytes(path), CsvHeader(), &error, std::move(wait));
     if (!log) ReportError(BXO_COMMAND, LogWriteError(path, error));
     return log;
 }
@@ -71,10 +75,10 @@ int RunWindow(int argc, char** argv, const TPollixOptions& options, TSignals& re
     qInstallMessageHandler(qtMessages);
     StartupTrace::Mark("application object made");
     // The log only now that the window can be shown: without a display no file is made.
-    // The wait for a full FIFO takes the stop from the notifier below, so it ends the window.
+    // A wait of the log's takes a stop from the notifier below: it ends the window itself.
     std::unique_ptr<TLogFile> log;
     if (!options.LogPath.isEmpty() &&
-        !(log = OpenLog(options.LogPath, received, [] { TApplication::quit(); })))
+        !(log = OpenLog(options.LogPath, UntilStopped(received, [] { TApplication::quit(); }))))
         return 1;
     if (received.Stopped()) return 0;
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
     TSignals received(!options.LogPath.isEmpty());
     if (options.Mode == TPollixMode::Window) return RunWindow(argc, argv, options, received);
     std::unique_ptr<TLogFile> log;
-    if (!options.LogPath.isEmpty() && !(log = OpenLog(options.LogPath, received))) return 1;
+    if (!options.LogPath.isEmpty() && !(log = OpenLog(options.LogPath, UntilStopped(received))))
+        return 1;
     TInputMonitor monitor;
     return RunConsole(BXO_COMMAND, monitor, options.IntervalMs, received, log.get(),
                       options.LogPath);
