@@ -244,7 +244,7 @@ fi
 
 # --- What cannot be written: said on standard error, exit 1, before any reading. The window (on
 # the offscreen platform: without a display it would not get as far as the log) makes its
-# application object first, which may have said things of its own before: its last line is ours.
+# application object first, which may say things of its own (fontconfig): one line is ours.
 echo "write failures"
 unwritable=$work/readonly
 mkdir "$unwritable"
@@ -266,7 +266,7 @@ while IFS='|' read -r mode path message; do
     "${as_user[@]}" "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$program" "${mode_words[@]}" --log "$path" >"$work/out" 2>"$work/err" || rc=$?
     err=$(cat "$work/err")
     said=$err
-    [ "$mode" = --console ] || said=${err##*$'\n'}
+    [ "$mode" = --console ] || said=$(grep -F "cannot write the log" <<<"$err" || true)
     verdict "$mode --log $path: exit 1" \
         "exit $rc, stdout '$(cat "$work/out")', stderr '$err'" \
         test "$rc" -eq 1 -a ! -s "$work/out" -a \
