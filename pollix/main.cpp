@@ -77,10 +77,15 @@ int RunWindow(int argc, char** argv, const TPollixOptions& options, TSignals& re
     // The log only now that the window can be shown: without a display no file is made.
     // A wait of the log's takes a stop from the notifier below: it ends the window itself.
     std::unique_ptr<TLogFile> log;
-    if (!options.LogPath.isEmpty() &&
-        !(log = OpenLog(options.LogPath, UntilStopped(received, [] { TApplication::quit(); }))))
-        return 1;
-    if (received.Stopped()) return 0;
+    if (!options.LogPath.isEmpty())
+        log = OpenLog(options.LogPath, UntilStopped(received, [] { TApplication::quit(); }));
+    const bool logFailed = !options.LogPath.isEmpty() && !log;
+    if (logFailed || received.Stopped()) {
+        // Ending before the window: the font configuration's thread must be done before the
+        // application object goes, or what it loads is left to nobody.
+        fontConfig.Wait();
+        return logFailed ? 1 : 0;
+    }
     // Wayland desktops match the window to its menu entry, and so to its icon, by this name;
     // X11 ones by the window class, which the entry names.
     TApplication::setDesktopFileName(QStringLiteral(BXO_COMMAND));
