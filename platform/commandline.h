@@ -60,6 +60,12 @@ private:
     QString helpNotes_;
 };
 
+// The bytes of an argument as the command line gave it, for a file name: the same bytes even
+// where they are not UTF-8 (the handlers' text holds each such byte as a lone surrogate,
+// U+DC80 + the byte, which it shows as a replacement character).
+QByteArray ArgumentBytes(const QString& argument);
+
 // Writes text to standard output and flushes it; on failure (a full disk, a closed pipe) says
-// so on standard error. Answers the exit status: 0 when all was written, else 1.
+// so on standard error, except a closed pipe, whose reader wanted no more. Answers the exit
+// status: 0 when all was written, else 1.
 int PrintAnswer(const char* command, const QString& text);

@@ -86,6 +86,13 @@ int TerminalColumns(QStringView text) {
     return columns;
 }
 
+QString WrapParagraphs(const QString& text) {
+    QString wrapped;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        wrapped += Wrap(paragraph, kLineColumns).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return wrapped;
+}
+
 QString OptionTable(const std::vector<TOptionTableRow>& rows) {
     int namesColumns = 0;
     for (const TOptionTableRow& row : rows)

@@ -18,6 +18,10 @@ struct TOptionTableRow {
 // allows it, never inside a Latin word such as "--console".
 QString OptionTable(const std::vector<TOptionTableRow>& rows);
 
+// The text as lines of at most 79 columns, wrapped as the descriptions of OptionTable are; each
+// line break in it is kept, and each line ends with one.
+QString WrapParagraphs(const QString& text);
+
 // The columns a text takes on a terminal: two for each wide character (East Asian ideographs,
 // syllables and full-width forms), one for every other.
 int TerminalColumns(QStringView text);

@@ -3,87 +3,100 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 
 #include <unistd.h>
 
 #include "pollix/inputmonitor.h"
 #include "pollix/logfile.h"
 #include "pollix/report.h"
+#include "pollix/signals.h"
 #include "translations/catalogue.h"
+#include "translations/systemerror.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-bool Print(const char* command, const QString& text) {
-    if (const auto error = WriteAll(STDOUT_FILENO, text.toLocal8Bit())) {
-        ReportError(command, Catalogue::translate("Pollix", "write error: %1").arg(*error));
-        return false;
-    }
-    return true;
+void ReportWriteError(const char* command, int error) {
+    ReportError(command, Catalogue::translate("Pollix", "write error: %1").arg(SystemError(error)));
 }
 
-// Waits until the deadline or until one of the blocked signals arrives; true for a signal.
-bool StopArrives(const sigset_t& stops, Clock::time_point deadline) {
-    for (;;) {
-        const auto left = std::max(deadline - Clock::now(), Clock::duration::zero());
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-        const timespec timeout{
-            seconds.count(),
-            long(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count())};
-        if (sigtimedwait(&stops, nullptr, &timeout) >= 0) return true;
-        if (errno != EINTR) return false;  // EAGAIN: the time is up
+// Writes all of text to standard output, waiting for it to take each part where a stop can end
+// the wait. Answers false when the text could not be written (said) or a stop came (not said).
+bool Print(const char* command, const QString& text, TSignals& received) {
+    const QByteArray data = text.toLocal8Bit();
+    for (qsizetype done = 0; done < data.size();) {
+        if (received.Wait(STDOUT_FILENO, std::nullopt) != TSignals::TWake::Ready) return false;
+        const ssize_t written =
+            write(STDOUT_FILENO, data.constData() + done, std::size_t(data.size() - done));
+        if (written < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (written < 0) {
+            ReportWriteError(command, errno);
+            return false;
+        }
+        done += written;
     }
+    return true;
 }
 
 }  // namespace
 
 int RunOnce(const char* command, TInputMonitor& monitor) {
     const TInputChange reading = *monitor.Poll();  // the first reading always counts
-    if (!Print(command, ReadingLines(reading.Reading).join(QLatin1Char('\n')) + QLatin1Char('\n')))
-        return 1;
+    const QByteArray data =
+        (ReadingLines(reading.Reading).join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t written =
+            write(STDOUT_FILENO, data.constData() + done, std::size_t(data.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            ReportWriteError(command, errno);
+            return 1;
+        }
+        done += written;
+    }
     return reading.Reading.Status == 0 ? 0 : 1;
 }
 
-int RunConsole(const char* command, TInputMonitor& monitor, int intervalMs, TLogFile* log,
-               const QString& logPath) {
-    // Blocked, SIGINT and SIGTERM wait until asked for between two readings: neither can cut a
-    // reading or a line short.
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    sigset_t previous;
-    sigprocmask(SIG_BLOCK, &stops, &previous);
+int RunConsole(const char* command, TInputMonitor& monitor, int intervalMs, TSignals& received,
+               TLogFile* log, const QString& logName) {
+    using Clock = TSignals::TClock;
+    const auto logFailed = [&](const QString& error) {
+        ReportError(command, LogWriteError(logName, error));
+        return 1;
+    };
+
+    // SIGHUP: the log opened again by its name, as a rotation that renamed it expects.
+    const auto reopen = [&] {
+        if (!received.TakeReopen() || !log) return 0;
+        const auto error = log->Reopen();
+        return error ? logFailed(*error) : 0;
+    };
 
     int status = 0;
     const auto interval = std::chrono::milliseconds(intervalMs);
     for (auto next = Clock::now();;) {
         if (const auto change = monitor.Poll()) {
-            if (!Print(command, ConsoleLine(*change))) {
-                status = 1;
-                break;
-            }
+            // The log first: a console that cannot be written never costs a line of the log.
             if (log) {
                 if (const auto error = log->Append(CsvLine(*change))) {
-                    ReportError(command, LogWriteError(logPath, *error));
-                    status = 1;
+                    status = logFailed(*error);
                     break;
                 }
+            }
+            if (!Print(command, ConsoleLine(*change), received) && !received.Stopped()) {
+                status = 1;
+                break;
             }
         }
         // A reading that took longer than the interval: the next one follows at once, and the
         // rhythm goes on from there rather than catching up.
         next = std::max(next + interval, Clock::now());
-        if (StopArrives(stops, next)) break;
+        while (status == 0 && received.Wait(-1, next) == TSignals::TWake::Signal &&
+               !received.Stopped())
+            status = reopen();
+        if (status != 0 || received.Stopped()) break;
     }
     if (log) {
-        if (const auto error = log->Close()) {
-            ReportError(command, LogWriteError(logPath, *error));
-            status = 1;
-        }
+        if (const auto error = log->Close()) status = logFailed(*error);
     }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
     return status;
 }

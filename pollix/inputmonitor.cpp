@@ -47,13 +47,17 @@ QStringList ReadingLines(const TInputReading& reading) {
 }
 
 QString FormatTimestamp(const QDateTime& time) {
-    const int offset = time.offsetFromUtc() / 60;  // minutes; ISO 8601 has no seconds there
-    const int minutes = std::abs(offset);
-    return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
-           QLatin1Char(offset < 0 ? '-' : '+') +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const int offset = time.offsetFromUtc();
+    const int seconds = std::abs(offset);
+    QString text = time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+                   QLatin1Char(offset < 0 ? '-' : '+') +
+                   QStringLiteral("%1:%2")
+                       .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+    // ISO 8601 has no seconds in an offset; a zone whose offset has them (a local mean time)
+    // gets them all the same, so that the time names the right instant.
+    if (seconds % 60 != 0) text += QStringLiteral(":%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return text;
 }
 
 QString ConsoleLine(const TInputChange& change) {

@@ -60,7 +60,8 @@ private:
 // digits, or "Error N from DIO_ReadAll.".
 QStringList ReadingLines(const TInputReading& reading);
 
-// Local time in ISO 8601 with milliseconds and the offset from UTC: 2025-03-01T10:15:30.123+01:00.
+// Local time in ISO 8601 with milliseconds and the offset from UTC: 2025-03-01T10:15:30.123+01:00,
+// the offset's seconds too when it has any (+05:30:30).
 QString FormatTimestamp(const QDateTime& time);
 
 // A line of --console: the time, a space, the sixteen digits (input 15 first) or the error text.

@@ -51,23 +51,28 @@ TPollixCommandLine::TPollixCommandLine(TCommandLine& commandLine) : commandLine_
          Record(&console_)});
     commandLine.AddOption(
         {{QStringLiteral("log")},
-         //: FILE stands for the value, as in "--log <FILE>"; the log's columns
-         //: time,inputs,hex,status are the same in every language
+         //: FILE stands for the value, as in "--log <FILE>": the same word as the value's name;
+         //: the log's columns time,inputs,hex,status are the same in every language
          Catalogue::translate(
              "Pollix",
              "With the window or --console: append a CSV line to FILE on the first reading and on "
-             "every change (time,inputs,hex,status; the header when the file is new)."),
-         QStringLiteral("FILE"),
+             "every change (time,inputs,hex,status; the header when the file is new). A line that "
+             "cannot be written whole, as on a full disk, is taken back and the exit status is "
+             "1. SIGHUP opens FILE again by its name, for log rotation."),
+         //: The name of --log's value in --help, as in "--log <FILE>"
+         Catalogue::translate("Pollix", "FILE"),
          Record(&log_)});
     commandLine.AddOption(
         {{QStringLiteral("interval")},
-         //: MS stands for the value, as in "--interval <MS>"; %1 and %2 are the shortest and the
-         //: longest interval, %3 the one used without the option
+         //: MS stands for the value, as in "--interval <MS>": the same word as the value's name;
+         //: %1 and %2 are the shortest and the longest interval, %3 the one used without the
+         //: option
          Catalogue::translate("Pollix", "Read every MS milliseconds, %1 to %2 (default %3).")
              .arg(TPollixOptions::kMinimumIntervalMs)
              .arg(TPollixOptions::kMaximumIntervalMs)
              .arg(TPollixOptions().IntervalMs),
-         QStringLiteral("MS"),
+         //: The name of --interval's value in --help, as in "--interval <MS>"
+         Catalogue::translate("Pollix", "MS"),
          Record(&interval_)});
 }
 
@@ -82,6 +87,14 @@ std::optional<int> TPollixCommandLine::Check(TPollixOptions* options) const {
             "--console."));
     if (log_ && log_->isEmpty())
         return commandLine_.UsageError(Catalogue::translate("Pollix", "--log needs a file name."));
+    // "--log --console" is a forgotten name far more often than a file called "--console".
+    if (log_ && log_->startsWith(QLatin1Char('-')))
+        //: %1 is what followed --log; ./%1 is how to name a file that begins with a dash
+        return commandLine_.UsageError(
+            Catalogue::translate("Pollix",
+                                 "--log needs a file name, not the option '%1' (for a file of "
+                                 "that name, write ./%1).")
+                .arg(*log_));
     if (interval_) {
         const auto interval = ParseInterval(*interval_);
         if (!interval)

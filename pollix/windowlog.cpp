@@ -18,6 +18,11 @@ TWindowLog::~TWindowLog() {
     form_.SetOnInputChange({});
 }
 
+void TWindowLog::Reopen() {
+    if (!log_) return;
+    if (const auto error = log_->Reopen()) Fail(*error);
+}
+
 void TWindowLog::Close() {
     if (!log_) return;
     const auto error = log_->Close();

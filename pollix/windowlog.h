@@ -19,6 +19,9 @@ public:
 
     // True once a line or the closing has failed.
     bool Failed() const { return failed_; }
+    // Opens the log again by its name (SIGHUP, after a rotation); a failure is told as a
+    // write's is.
+    void Reopen();
     // Closes the log when the window has gone; a failure is told as a write's is.
     void Close();
 

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-noto-cjk wmctrl
     xfwm4 metacity mutter icewm fluxbox kwin-x11
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db po4a gettext
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db po4a gettext libc-l10n
     dbus-x11 at-spi2-core python3-pyatspi python3-xlib
     "$@"
 )

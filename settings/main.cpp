@@ -7,6 +7,7 @@
 #include "platform/startuptrace.h"
 #include "settings/template.h"
 #include "translations/catalogue.h"
+#include "translations/systemerror.h"
 
 int main(int argc, char** argv) {
     StartupTrace::Mark("main entered");
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         Catalogue::translate("Settings",
                              "Guided setup of BREXO's USB-TR16-LX board: a photograph of the board "
                              "with rings over the parts to set or to know about.")};
+    UseCatalogueLanguageForSystemErrors();
     TCommandLine commandLine(program);
     commandLine.AddHelpAndVersion();
     if (const auto status = commandLine.Read(argc, argv)) return *status;

@@ -163,13 +163,8 @@
         <translation>Kein Fenster, keine grafische Oberfläche nötig: beim ersten Lesen und bei jeder Änderung eine Zeile mit Uhrzeit und Eingängen ausgeben, bis SIGINT oder SIGTERM.</translation>
     </message>
     <message>
-        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
-        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation>Mit Fenster oder --console: beim ersten Lesen und bei jeder Änderung eine CSV-Zeile an FILE anhängen (time,inputs,hex,status; bei einer neuen Datei zuerst die Kopfzeile).</translation>
-    </message>
-    <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
-        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
+        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;: the same word as the value&apos;s name; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
         <translation>Alle MS Millisekunden lesen, %1 bis %2 (Standard: %3).</translation>
     </message>
     <message>
@@ -205,6 +200,41 @@ wie fein die Aufzeichnung ist. Ohne --once oder --console: Anzeige im Fenster.
 Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
   %1 --console --interval 20 --log bench.csv
 </translation>
+    </message>
+    <message>
+        <source>no program is reading this FIFO</source>
+        <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
+        <translation>kein Programm liest aus diesem FIFO</translation>
+    </message>
+    <message>
+        <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
+        <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
+        <translation>die Datei ist kein Protokoll dieses Programms: ihre erste Zeile ist nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: use --console or --once to run without a window.</source>
+        <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
+        <translation>keine Anzeige für das Fenster vorhanden: mit --console oder --once läuft das Programm ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
+        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
+        <translation>Mit Fenster oder --console: beim ersten Lesen und bei jeder Änderung eine CSV-Zeile an DATEI anhängen (time,inputs,hex,status; bei einer neuen Datei zuerst die Kopfzeile). Eine Zeile, die nicht vollständig geschrieben werden kann, etwa bei voller Festplatte, wird wieder entfernt; der Exit-Status ist dann 1. SIGHUP öffnet DATEI erneut unter ihrem Namen, für die Log-Rotation.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
+        <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
+        <translation>--log benötigt einen Dateinamen, nicht die Option „%1“ (für eine Datei dieses Namens ./%1 schreiben).</translation>
     </message>
 </context>
 <context>
@@ -362,7 +392,7 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <extracomment>%1 is the list of the options, separated by &quot;, &quot;</extracomment>
+        <extracomment>%1 is the list of the options, each separated from the next as the list separator of the catalogue&apos;s language gives</extracomment>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
@@ -403,6 +433,11 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

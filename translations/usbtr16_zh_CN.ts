@@ -164,14 +164,9 @@
         <translation>不显示窗口，无需图形显示环境：首次读取及每次变化时输出一行时间和输入，直到收到 SIGINT 或 SIGTERM。</translation>
     </message>
     <message>
-        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
-        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation>用于窗口或 --console：首次读取及每次变化时向 FILE 追加一行 CSV（time,inputs,hex,status；新文件先写入表头）。</translation>
-    </message>
-    <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
-        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
-        <translation>每 MS 毫秒读取一次，范围 %1 至 %2（默认 %3）。</translation>
+        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;: the same word as the value&apos;s name; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
+        <translation>每隔“毫秒数”读取一次（单位为毫秒），范围 %1 至 %2（默认 %3）。</translation>
     </message>
     <message>
         <source>--once and --console exclude each other.</source>
@@ -206,6 +201,41 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
 示例：每 20 ms 读取一次，记录每一次变化，直到按下 Ctrl+C：
   %1 --console --interval 20 --log bench.csv
 </translation>
+    </message>
+    <message>
+        <source>no program is reading this FIFO</source>
+        <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
+        <translation>没有程序在读取此 FIFO</translation>
+    </message>
+    <message>
+        <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
+        <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
+        <translation>该文件不是本程序的日志：其第一行不是“%1”</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: use --console or --once to run without a window.</source>
+        <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
+        <translation>没有可用的显示环境，无法显示窗口：请使用 --console 或 --once 以无窗口方式运行。</translation>
+    </message>
+    <message>
+        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
+        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
+        <translation>用于窗口或 --console：首次读取及每次变化时向“文件”追加一行 CSV（time,inputs,hex,status；新文件先写入表头）。无法完整写入的行（如磁盘已满）会被撤回，退出状态为 1。收到 SIGHUP 时按名称重新打开“文件”，以便轮转日志。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
+        <translation>毫秒数</translation>
+    </message>
+    <message>
+        <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
+        <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
+        <translation>--log 需要一个文件名，而不是选项“%1”（若文件确实以此命名，请写作 ./%1）。</translation>
     </message>
 </context>
 <context>
@@ -364,7 +394,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <extracomment>%1 is the list of the options, separated by &quot;, &quot;</extracomment>
+        <extracomment>%1 is the list of the options, each separated from the next as the list separator of the catalogue&apos;s language gives</extracomment>
         <translation>未知选项：%1。</translation>
     </message>
     <message>
@@ -405,6 +435,11 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

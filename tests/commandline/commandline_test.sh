@@ -67,6 +67,20 @@ for program in settings pollix; do
             contains "$err" "$command: write error: No space left on device"'
     done
 
+    # An answer whose reader has gone already: a quiet end, not 0, not by SIGPIPE.
+    rc=0
+    python3 - env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" \
+        "$bin/$program" --help >"$work/out" 2>&1 <<'EOF' || rc=$?
+import os, subprocess, sys
+read, write = os.pipe()
+os.close(read)
+done = subprocess.run(sys.argv[1:], stdout=write, stderr=subprocess.PIPE)
+print(done.returncode, done.stderr.decode(errors="replace"))
+sys.exit(0 if done.returncode > 0 and not done.stderr else 1)
+EOF
+    out=$(cat "$work/out") err=""
+    check "$program --help into a closed pipe" test "$rc" -eq 0
+
     # Wrong command lines: exit 2, a message on stderr naming the fault and the way to help.
     while IFS='|' read -r arguments message; do
         read -r -a words <<<"$arguments"
@@ -74,10 +88,11 @@ for program in settings pollix; do
         check "$program $arguments" eval '[ "$rc" -eq 2 ] && [ -z "$out" ] &&
             contains "$err" "$command: $message" && contains "$err" "Try '\''$command --help'\''"'
     done <<'CASES'
---bogus|Unknown option 'bogus'.
--x|Unknown option 'x'.
---help --bogus|Unknown option 'bogus'.
---bogus --other|Unknown options: bogus, other.
+--bogus|Unknown option '--bogus'.
+-x|Unknown option '-x'.
+--help --bogus|Unknown option '--bogus'.
+--bogus=1|Unknown option '--bogus'.
+--bogus --other|Unknown options: --bogus, --other.
 --help=x|Unexpected value after '--help'.
 extra|Unexpected argument 'extra'.
 -- --help|Unexpected argument '--help'.
@@ -103,7 +118,7 @@ for program in settings pollix; do
             eval '[ "$rc" -eq 0 ] && cmp -s "$work/out" "$here/$command.help"'
         run "$program" --bogus
         check "$program --bogus with $setting: the English text" eval '[ "$rc" -eq 2 ] &&
-            [ "$err" = "$command: Unknown option '\''bogus'\''."$'\''\n'\''"Try '\''$command --help'\'' for more information." ]'
+            [ "$err" = "$command: Unknown option '\''--bogus'\''."$'\''\n'\''"Try '\''$command --help'\'' for more information." ]'
     done
 done
 
@@ -116,6 +131,12 @@ translated() {
 }
 # The words of a text, one space between each: a description may be wrapped anywhere.
 words() { printf '%s' "$1" | tr '\n' ' ' | tr -s ' '; }
+# The columns of the widest line of a file on a terminal (a wide character takes two).
+widest() {
+    python3 -c 'import sys, unicodedata
+print(max(sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line.rstrip("\n"))
+          for line in open(sys.argv[1], encoding="utf-8")))' "$1"
+}
 for catalogue in "$translations"/usbtr16_*.ts; do
     code=${catalogue##*/usbtr16_} code=${code%.ts}
     language=(LANGUAGE="$code" LC_ALL= LC_MESSAGES= LANG="$code.UTF-8")
@@ -123,21 +144,30 @@ for catalogue in "$translations"/usbtr16_*.ts; do
     heading=$(translated "$code" TCommandLine "Options:")
     try=$(translated "$code" TCommandLine "Try '%1 --help' for more information.")
     write=$(translated "$code" TCommandLine "write error: %1")
+    separator=$(translated "$code" TCommandLine ", ")
     for program in settings pollix; do
         command=usbtr16-$program
         run "$program" --help
+        # Every line within 79 columns, the description too; pollix's value names translated.
         check "$program --help in $code" eval '[ "$rc" -eq 0 ] && [ -z "$err" ] &&
             ! cmp -s "$work/out" "$here/$command.help" && contains "$out" "$heading" &&
-            contains "$(words "$out")" "$(words "$show")" && [ -z "$(tail -c 1 "$work/out")" ]'
+            contains "$(words "$out")" "$(words "$show")" && [ -z "$(tail -c 1 "$work/out")" ] &&
+            [ "$(widest "$work/out")" -le 79 ]'
+        if [ "$program" = pollix ]; then
+            check "pollix --help in $code: the values' names translated" eval '
+                contains "$out" "--log <$(translated "$code" Pollix FILE)>" &&
+                contains "$out" "--interval <$(translated "$code" Pollix MS)>"'
+        fi
         while IFS='|' read -r arguments source value; do
             read -r -a arguments <<<"$arguments"
             run "$program" "${arguments[@]}"
             message=$(translated "$code" TCommandLine "$source")
+            value=${value//\{separator\}/$separator}
             expected="$command: ${message//%1/$value}"$'\n'"${try//%1/$command}"
             check "$program ${arguments[*]} in $code" eval '[ "$rc" -eq 2 ] && [ "$err" = "$expected" ]'
         done <<'CASES'
---bogus|Unknown option '%1'.|bogus
---bogus --other|Unknown options: %1.|bogus, other
+--bogus|Unknown option '%1'.|--bogus
+--bogus --other|Unknown options: %1.|--bogus{separator}--other
 -platform|Missing value after '%1'.|-platform
 --help=x|Unexpected value after '%1'.|--help
 extra|Unexpected argument '%1'.|extra

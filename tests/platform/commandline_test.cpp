@@ -90,6 +90,24 @@ TEST(CommandLine, AWrongArgumentEndsWithTwoAndRunsNoHandler) {
     EXPECT_NE(err.find("Try 'usbtr16-test --help'"), std::string::npos) << err;
 }
 
+// A value's bytes come back as given, UTF-8 or not (a file name in Latin-1, a cut sequence, an
+// encoded surrogate, an overlong form), and valid UTF-8 reads as its text.
+TEST(CommandLine, AValueGivesBackItsBytesWhateverTheirEncoding) {
+    for (const std::string bytes :
+         {"plain.csv", "caf\xc3\xa9 \xe6\x97\xa5\xe5\xbf\x97 \xf0\x9f\x98\x80.csv", "old\xe9.csv",
+          "cut\xe6\x97", "\xed\xb3\xa9", "\xc0\xaf", "\xf4\x90\x80\x80", "\xff\xfe",
+          "\xee\xb6\x80"}) {
+        Host host;
+        ASSERT_EQ(host.Read({"--rate", bytes}), std::nullopt);
+        ASSERT_EQ(host.calls.size(), 1);
+        const QString value = host.calls[0].mid(5);
+        EXPECT_EQ(ArgumentBytes(value).toStdString(), bytes);
+        if (QUtf8StringView(bytes).isValidUtf8()) {
+            EXPECT_EQ(value, QString::fromStdString(bytes)) << bytes;
+        }
+    }
+}
+
 TEST(OptionTable, TerminalColumnsCountWideCharactersTwice) {
     const struct {
         const char* text;

@@ -114,6 +114,10 @@ TEST(PollixInputMonitor, TimestampsAreIso8601WithMillisecondsAndOffset) {
         {-(3 * 3600 + 1800), "2024-12-31T23:59:59.999-03:30"},
         {5 * 3600 + 45 * 60, "2024-12-31T23:59:59.999+05:45"},
         {14 * 3600, "2024-12-31T23:59:59.999+14:00"},
+        // An offset with seconds keeps them: dropped, the time would name another instant.
+        {5 * 3600 + 30 * 60 + 30, "2024-12-31T23:59:59.999+05:30:30"},
+        {-(3600 + 5), "2024-12-31T23:59:59.999-01:00:05"},
+        {-30, "2024-12-31T23:59:59.999-00:00:30"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatTimestamp(QDateTime(day, time, Qt::OffsetFromUTC, c.offsetSeconds)),

@@ -29,7 +29,7 @@ QByteArray Contents(const QString& path) {
 
 std::unique_ptr<TLogFile> OpenOrFail(const QString& path) {
     QString error;
-    auto log = TLogFile::Open(path, kHeader, &error);
+    auto log = TLogFile::Open(QFile::encodeName(path), kHeader, &error);
     EXPECT_TRUE(log) << error.toStdString();
     return log;
 }
@@ -121,22 +121,77 @@ TEST(PollixLogFile, AFileThatCannotBeOpenedOrHeadedIsAnError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QString error;
-        EXPECT_FALSE(TLogFile::Open(c.path, kHeader, &error));
+        EXPECT_FALSE(TLogFile::Open(QFile::encodeName(c.path), kHeader, &error));
         EXPECT_EQ(error, c.error);
     }
 }
 
-TEST(PollixLogFile, ALineThatOnlyPartlyFitsOrNotAtAllIsAnError) {
+TEST(PollixLogFile, ALineThatOnlyPartlyFitsIsTakenBackAndItsFailureTold) {
     QTemporaryDir folder;
     const QString path = folder.filePath("limited.csv");
     auto log = OpenOrFail(path);
     ASSERT_TRUE(log);
-    // The file may grow by 10 bytes more: the system writes what fits and says how much.
+    ASSERT_EQ(log->Append("a\n"), std::nullopt);
+    // The file may grow by 10 bytes more: the system writes what fits, then refuses the rest.
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{rlim_t(kHeader.size() + 10), rlim_t(kHeader.size() + 10)};
+    const rlim_t size = rlim_t(kHeader.size() + 2 + 10);
+    const rlimit limit{size, size};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    EXPECT_EQ(log->Append(QByteArray(49, 'x') + '\n'), "only 10 of 50 bytes written");
-    EXPECT_EQ(log->Append("y\n"), "File too large");
+    EXPECT_EQ(log->Append(QByteArray(49, 'x') + '\n'), "File too large");
+    EXPECT_EQ(Contents(path), kHeader + "a\n");
+    // A line that fits still goes in after it.
+    EXPECT_EQ(log->Append("b\n"), std::nullopt);
+    EXPECT_EQ(Contents(path), kHeader + "a\nb\n");
+}
+
+// What is already in the file decides: another program's file is never appended to; a last line
+// without its line break is ended before the next line; a file found empty (a rotation that
+// copies and truncates) gets the header again.
+TEST(PollixLogFile, AnExistingFileIsAppendedToOnlyWhenItIsOurLog) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& contents) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return folder.filePath(name);
+    };
+    for (const QByteArray& other : {QByteArray("name,value\n1,2\n"),
+                                    QByteArray("time,inputs,hex\n"), QByteArray("time,inp")}) {
+        const QString path = write("other.csv", other);
+        QString error;
+        EXPECT_FALSE(TLogFile::Open(QFile::encodeName(path), kHeader, &error)) << other.data();
+        EXPECT_EQ(error,
+                  "the file is not a log of this program: its first line is not "
+                  "'time,inputs,hex,status'");
+        EXPECT_EQ(Contents(path), other);
+    }
+
+    const QString torn = write("torn.csv", kHeader + "2025-01-01T00:00:00.000+00:00,00");
+    auto log = OpenOrFail(torn);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->Append("a\n"), std::nullopt);
+    EXPECT_EQ(log->Append("b\n"), std::nullopt);
+    EXPECT_EQ(Contents(torn), kHeader + "2025-01-01T00:00:00.000+00:00,00\na\nb\n");
+
+    ASSERT_TRUE(QFile(torn).resize(0));
+    EXPECT_EQ(log->Append("c\n"), std::nullopt);
+    EXPECT_EQ(Contents(torn), kHeader + "c\n");
+}
+
+// SIGHUP after a rotation that renamed the file: the lines go on into a new file by the name,
+// headed; the renamed one keeps what it had.
+TEST(PollixLogFile, ReopenFollowsTheName) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("rot.csv");
+    auto log = OpenOrFail(path);
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->Append("a\n"), std::nullopt);
+    ASSERT_TRUE(QFile::rename(path, path + ".1"));
+    ASSERT_EQ(log->Append("b\n"), std::nullopt);
+    ASSERT_EQ(log->Reopen(), std::nullopt);
+    ASSERT_EQ(log->Append("c\n"), std::nullopt);
+    EXPECT_EQ(Contents(path + ".1"), kHeader + "a\nb\n");
+    EXPECT_EQ(Contents(path), kHeader + "c\n");
 }
 
 }  // namespace

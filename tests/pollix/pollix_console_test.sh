@@ -242,7 +242,9 @@ else
     fail "second run printed nothing: $(cat "$work/console2.err")"
 fi
 
-# --- What cannot be written: said on standard error, exit 1, before any window.
+# --- What cannot be written: said on standard error, exit 1, before any reading. The window (on
+# the offscreen platform: without a display it would not get as far as the log) makes its
+# application object first, which may say things of its own (fontconfig): one line is ours.
 echo "write failures"
 unwritable=$work/readonly
 mkdir "$unwritable"
@@ -263,15 +265,17 @@ while IFS='|' read -r mode path message; do
     rc=0
     "${as_user[@]}" "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$program" "${mode_words[@]}" --log "$path" >"$work/out" 2>"$work/err" || rc=$?
     err=$(cat "$work/err")
-    verdict "${mode:-the window} --log $path: exit 1" \
+    said=$err
+    [ "$mode" = --console ] || said=$(grep -F "cannot write the log" <<<"$err" || true)
+    verdict "$mode --log $path: exit 1" \
         "exit $rc, stdout '$(cat "$work/out")', stderr '$err'" \
         test "$rc" -eq 1 -a ! -s "$work/out" -a \
-        "$err" = "usbtr16-pollix: cannot write the log '$path': $message"
+        "$said" = "usbtr16-pollix: cannot write the log '$path': $message"
 done <<CASES
 --console|/dev/full|No space left on device
 --console|$unwritable/bench.csv|Permission denied
-|/dev/full|No space left on device
-|$unwritable/bench.csv|Permission denied
+-platform offscreen|/dev/full|No space left on device
+-platform offscreen|$unwritable/bench.csv|Permission denied
 CASES
 rc=0
 "${nodisplay[@]}" BXUSB_SIMULATION="$board" timeout 20 "$bin/pollix" --console >/dev/full \
@@ -354,6 +358,21 @@ err=$(cat "$work/err")
 write_de=$(translated "write error: %1")
 verdict "--once > /dev/full in German" "exit $rc, stderr '$err'" \
     eval '[ "$rc" -eq 1 ] && [[ $err == "usbtr16-pollix: "${write_de//%1/*} ]]'
+# The system's words in the catalogue's language too, where the C library has them (Debian's
+# libc-l10n); numbers and times stay as in English (the CSV log below).
+while IFS='|' read -r code system; do
+    rc=0
+    "${nodisplay[@]}" LANGUAGE="$code" LANG="$code.UTF-8" BXUSB_SIMULATION="$board" timeout 20 \
+        "$bin/pollix" --once >/dev/full 2>"$work/err" || rc=$?
+    err=$(cat "$work/err")
+    write=$(python3 "$here/../commandline/catalogue_text.py" "$translations/usbtr16_$code.ts" \
+        Pollix "write error: %1")
+    verdict "--once > /dev/full in $code: the system's words in $code" "exit $rc, stderr '$err'" \
+        test "$rc" -eq 1 -a "$err" = "usbtr16-pollix: ${write//%1/$system}"
+done <<'CASES'
+de|Auf dem Gerät ist kein Speicherplatz mehr verfügbar
+zh_CN|设备上没有空间
+CASES
 # --console with its log: an error, then a reading.
 log_de=$work/german.csv
 "${german[@]}" BXUSB_SIMULATION="$board" "$bin/pollix" --console --interval 10 --log "$log_de" \

@@ -59,7 +59,7 @@ std::string StderrOf(const std::function<void()>& action) {
 
 std::unique_ptr<TLogFile> OpenLog(const QString& path) {
     QString error;
-    auto log = TLogFile::Open(path, CsvHeader(), &error);
+    auto log = TLogFile::Open(QFile::encodeName(path), CsvHeader(), &error);
     EXPECT_TRUE(log) << error.toStdString();
     return log;
 }
