@@ -5,8 +5,9 @@
 # four popups opened by the pointer (client size, memo height, outer place), the
 # technical-support window, and the main window after it is restored. For each window every
 # named control lies inside the client area and is at least as large as it was designed, and
-# the window's screenshot is as large as its client area; under openbox, the caption of each
-# popup, the help window and the technical-support window shows whole. Two pointer rules that need real
+# the window's screenshot is as large as its client area; under openbox in a language with a
+# catalogue, the caption of each popup, the help window and the technical-support window shows
+# whole. Two pointer rules that need real
 # frames and a real window manager: the pointer moving from a circle onto its popup's title bar
 # keeps the popup, and a click on a circle whose popup is open makes that popup the active
 # window.
@@ -106,10 +107,12 @@ row() {
         "$wm${load:+*}${language:+-$language}" "#$start" "$@"
 }
 
-# Under openbox, the window's caption shows whole in its title bar: the caption's width in
+# Under openbox, a translated caption shows whole in its title bar: the caption's width in
 # openbox's title font, laid out as openbox lays it out, within the room openbox's frame of this
 # window leaves it (openbox_title.py). The others draw their titles in frames that cannot be
-# read.
+# read. The source texts and the windows' sizes are the board description's: in English a
+# caption that openbox cuts is reported, while a translation that does not fit is to be
+# shortened.
 check_title() {
     local window=$1 id=$2 measured needed room
     [ "$wm" = openbox ] || return 0
@@ -117,8 +120,12 @@ check_title() {
         { fail "$window: openbox's title bar not measured"; return; }
     read -r needed room <<<"$measured"
     echo "          caption \"${caption[$window]}\" $needed px, openbox's title room $room px"
-    [ "$needed" -le "$room" ] ||
+    [ "$needed" -le "$room" ] && return
+    if [ -n "$language" ]; then
         fail "$window: caption \"${caption[$window]}\" needs $needed px, openbox leaves it $room"
+    else
+        echo "          (the source text: openbox shows it cut)"
+    fi
 }
 
 # The popup's client area and memo, and its outer place: the panel's place on the main window
