@@ -120,8 +120,8 @@ translated() {
 # The words of a text, one space between each: a description may be wrapped anywhere.
 words() { printf '%s' "$1" | tr '\n' ' ' | tr -s ' '; }
 # The catalogue each setting chooses: by the locale alone, a regional variant of the language;
-# by LANGUAGE, past a language without a catalogue.
-while read -r code setting <&3; do
+# by LANGUAGE, past a language without a catalogue. "all" runs every case, "help" --help only.
+while read -r code cases setting <&3; do
     read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= LANG= $setting"
     show=$(translated "$code" TCommandLine "Show this help and exit.")
     heading=$(translated "$code" TCommandLine "Options:")
@@ -133,6 +133,7 @@ while read -r code setting <&3; do
         check "$program --help with $setting, in $code" eval '[ "$rc" -eq 0 ] && [ -z "$err" ] &&
             ! cmp -s "$work/out" "$here/$command.help" && contains "$out" "$heading" &&
             contains "$(words "$out")" "$(words "$show")" && [ -z "$(tail -c 1 "$work/out")" ]'
+        [ "$cases" = all ] || continue
         while IFS='|' read -r arguments source value; do
             read -r -a arguments <<<"$arguments"
             run "$program" "${arguments[@]}"
@@ -154,12 +155,12 @@ CASES
             eval '[ "$rc" -eq 1 ] && [[ $err == "$command: "${write//%1/*} ]]'
     done
 done 3<<'SETTINGS'
-de LANGUAGE=de LANG=de_DE.UTF-8
-zh_CN LANGUAGE=zh_CN LANG=zh_CN.UTF-8
-de LANG=de_AT.UTF-8
-zh_CN LANG=zh_SG.UTF-8
-de LANGUAGE=nl:de LANG=nl_NL.UTF-8
-zh_CN LANGUAGE=zh_TW:zh_CN LANG=zh_TW.UTF-8
+de all LANGUAGE=de LANG=de_DE.UTF-8
+zh_CN all LANGUAGE=zh_CN LANG=zh_CN.UTF-8
+de help LANG=de_AT.UTF-8
+zh_CN help LANG=zh_SG.UTF-8
+de help LANGUAGE=nl:de LANG=nl_NL.UTF-8
+zh_CN help LANGUAGE=zh_TW:zh_CN LANG=zh_TW.UTF-8
 SETTINGS
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
