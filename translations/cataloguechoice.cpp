@@ -45,9 +45,8 @@ QString ChosenCatalogue(const TLocaleVariables& variables, const QStringList& ca
     for (const QString* variable : {&variables.lcAll, &variables.lcMessages, &variables.lang})
         if (locale.isEmpty()) locale = *variable;
     if (locale.isEmpty() || locale == u"C" || locale == u"POSIX") return {};
-    const QStringList entries = variables.language.isEmpty()
-                                    ? QStringList{locale}
-                                    : variables.language.split(u':', Qt::SkipEmptyParts);
+    QStringList entries = variables.language.split(u':', Qt::SkipEmptyParts);
+    if (entries.isEmpty()) entries = QStringList{locale};
     for (const QString& entry : entries) {
         if (IsCLocale(entry)) return {};
         const QLocale wanted = LocaleOf(entry);

@@ -20,8 +20,9 @@ TLocaleVariables EnvironmentLocaleVariables();
 // The user's languages are read as the C library reads them: the locale of messages is the first
 // of LC_ALL, LC_MESSAGES and LANG that is set; when it is C or POSIX, or none is set, the texts
 // stay English and LANGUAGE is not read (LC_ALL=C asks for the plain output). Otherwise the list
-// in LANGUAGE, or else that locale, is tried in order: an English, C or POSIX entry keeps the
-// source texts; an entry of a language with a catalogue in the same script chooses it, the one of
-// its own territory where there are several (de_AT chooses de, zh_SG zh_CN; zh_TW, written in
-// Traditional characters, does not); any other entry is passed over for the next.
+// in LANGUAGE, or else (LANGUAGE unset, or naming nothing) that locale, is tried in order: an
+// English, C or POSIX entry keeps the source texts; an entry of a language with a catalogue in the
+// same script chooses it, the one of its own territory where there are several (de_AT chooses de,
+// zh_SG zh_CN; zh_TW, written in Traditional characters, does not); any other entry is passed over
+// for the next.
 QString ChosenCatalogue(const TLocaleVariables& variables, const QStringList& catalogues);

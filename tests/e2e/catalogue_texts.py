@@ -35,8 +35,8 @@ def user_languages():
                   "C")
     if locale in ("C", "POSIX"):
         return []
-    languages = os.environ.get("LANGUAGE", "")
-    return [entry for entry in languages.split(":") if entry] if languages else [locale]
+    entries = [entry for entry in os.environ.get("LANGUAGE", "").split(":") if entry]
+    return entries or [locale]
 
 
 # Chinese is the one language of the catalogues written in two scripts: Traditional characters

@@ -74,6 +74,7 @@ TEST(CatalogueChoice, TheListInLanguageInOrder) {
                                 {"it_IT:pl:zh_CN", "", "", "it_IT.UTF-8", "zh_CN"},
                                 {"xx:de", "", "", "C.UTF-8", "de"},
                                 {":de:", "", "", "C.UTF-8", "de"},
+                                {":::", "", "", "de_DE.UTF-8", "de"},
                                 // English, of any territory, C or POSIX before: the source texts.
                                 {"en:de", "", "", "de_DE.UTF-8", ""},
                                 {"en_GB:de", "", "", "de_DE.UTF-8", ""},
