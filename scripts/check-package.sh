@@ -144,6 +144,9 @@ export LC_CTYPE=C.UTF-8
 artifacts=$dir/artifacts
 mkdir -p "$artifacts"
 start_x_session
+# The language is chosen by LANGUAGE under C.UTF-8, which every system has; the C locale would
+# read no LANGUAGE.
+locale=(LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
 # Runs an unpacked program in a language (C: the source texts) until its window, titled as the
 # build's catalogue of that language has the title, is painted; checks that its window class is
 # the one its menu entry names, so that desktops put the entry's icon on it.
@@ -155,11 +158,11 @@ run_unpacked() {
         fail "$command: RUNPATH $(readelf -d "$program" | grep -o 'RUNPATH.*')"
     local -A caption
     local shown
-    shown=$(LANGUAGE=$language python3 "$here/tests/e2e/catalogue_texts.py" caption \
+    shown=$(env "${locale[@]}" LANGUAGE="$language" python3 "$here/tests/e2e/catalogue_texts.py" caption \
         "$dir/translations" "$source_title")
     eval "$shown"
     title=${caption[$source_title]}
-    env -u LD_LIBRARY_PATH LANGUAGE="$language" "$program" &
+    env -u LD_LIBRARY_PATH "${locale[@]}" LANGUAGE="$language" "$program" &
     app=$!
     id=$(wait_for_window "^$title\$") || fail "$command in $language opened no window '$title'"
     wait_painted "$id"
@@ -180,11 +183,11 @@ check_pollix_once() {
     local language=$1 said expected
     local -A caption
     local shown
-    shown=$(LANGUAGE=$language python3 "$here/tests/e2e/catalogue_texts.py" caption \
+    shown=$(env "${locale[@]}" LANGUAGE="$language" python3 "$here/tests/e2e/catalogue_texts.py" caption \
         "$dir/translations" "Error %1 from DIO_ReadAll.")
     eval "$shown"
     expected=${caption[Error %1 from DIO_ReadAll.]/\%1/2}
-    said=$(env -u LD_LIBRARY_PATH -u BXUSB_SIMULATION LANGUAGE="$language" \
+    said=$(env -u LD_LIBRARY_PATH -u BXUSB_SIMULATION "${locale[@]}" LANGUAGE="$language" \
         "$root/usr/bin/usbtr16-pollix" --once) && fail "usbtr16-pollix --once read a board"
     [ "$said" = "$expected" ] || fail "usbtr16-pollix --once in $language said '$said', not '$expected'"
     echo "usbtr16-pollix --once ($language): $said"

@@ -64,12 +64,14 @@ Component Panel(const char* name, const QPoint& fromBoard, const QSize& size, in
 }
 
 // How and when to call for support. The number is a setting of this description, kept apart
-// from the code that composes the support text.
+// from the code that composes the support text; the catalogues give it as dialled from abroad.
 QString SupportCallHow() {
+    //: The support telephone number, written as it is dialled from outside North America:
+    //: +1 800 555 0100
+    const QString number = MainForm::tr("(800) 555-0100");
     //: Inserted into "You can call us %1 for any of your product questions."; %1 is the
     //: telephone number
-    return MainForm::tr("between 8 am and 5 pm Pacific Time at %1")
-        .arg(QStringLiteral("(800) 555-0100"));
+    return MainForm::tr("between 8 am and 5 pm Pacific Time at %1").arg(number);
 }
 
 }  // namespace

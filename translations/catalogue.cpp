@@ -1,6 +1,9 @@
 #include "translations/catalogue.h"
 
+#include "translations/cataloguechoice.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,28 +19,29 @@ struct TChosenCatalogues {
     std::unique_ptr<QTranslator> Qt;
 };
 
-bool IsSourceLanguage(const QLocale& locale) {
-    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+// The languages of the catalogues carried in the program: "de", "zh_CN".
+QStringList CarriedLanguages() {
+    const QString prefix = QString::fromLatin1(kCatalogueName) + u'_';
+    QStringList languages;
+    for (const QString& file : QDir(QString::fromLatin1(kCatalogueFolder))
+                                   .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        languages << file.mid(prefix.size()).chopped(3);
+    return languages;
 }
 
 TChosenCatalogues Choose() {
     TChosenCatalogues chosen;
-    // In the user's order: an English entry before any language with a catalogue keeps the
-    // source texts.
-    for (const QString& name : QLocale::system().uiLanguages()) {
-        const QLocale locale(name);
-        if (IsSourceLanguage(locale)) break;
-        auto own = std::make_unique<QTranslator>();
-        if (!own->load(locale, QString::fromLatin1(kCatalogueName), QStringLiteral("_"),
-                       QString::fromLatin1(kCatalogueFolder)))
-            continue;
-        chosen.Own = std::move(own);
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            chosen.Qt = std::move(qt);
-        break;
-    }
+    const QString language = ChosenCatalogue(EnvironmentLocaleVariables(), CarriedLanguages());
+    if (language.isEmpty()) return chosen;
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(QString::fromLatin1(kCatalogueName) + u'_' + language,
+                   QString::fromLatin1(kCatalogueFolder)))
+        return chosen;
+    chosen.Own = std::move(own);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        chosen.Qt = std::move(qt);
     return chosen;
 }
 

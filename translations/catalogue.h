@@ -3,10 +3,9 @@
 #include <QString>
 
 // The programs' texts in the user's language. The catalogues are carried in the programs, one a
-// language; the first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
-// them) that has one is chosen, with Qt's own catalogue for the same language for the texts of
-// its dialogs. Where English, the language of the source texts, comes first, or no language has
-// a catalogue, nothing is loaded and every text is the source text.
+// language; the user's languages choose one (cataloguechoice.h), which comes with Qt's own
+// catalogue of the same language for the texts of its dialogs. Where they choose none, nothing
+// is loaded and every text is the source text, in English.
 namespace Catalogue {
 
 // The translation of a source text; works before the application object exists, for --help and

@@ -59,15 +59,15 @@
     </message>
     <message>
         <source>External Powered</source>
-        <translation>Externes Netzteil</translation>
+        <translation>Extern versorgt</translation>
     </message>
     <message>
         <source>USB Powered</source>
-        <translation>USB-Versorgung</translation>
+        <translation>USB-versorgt</translation>
     </message>
     <message>
         <source>The USB connector on this board is a USB type B socket.</source>
-        <translation>Der USB-Anschluss dieser Platine ist eine USB-Buchse Typ B.</translation>
+        <translation>Die USB-Buchse dieser Platine ist vom Typ B.</translation>
     </message>
     <message>
         <source>The LED indicates power and activity.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>&amp;USB Connector</source>
-        <translation>&amp;USB-Anschluss</translation>
+        <translation>&amp;USB-Buchse</translation>
     </message>
     <message>
         <source>LED</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Input Header</source>
-        <translation>Eingangsleiste</translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>Filter Jumpers</source>
@@ -117,6 +117,11 @@
         <source>&amp;Technical Support</source>
         <translation>&amp;Technischer Support</translation>
     </message>
+    <message>
+        <source>(800) 555-0100</source>
+        <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
+        <translation>+1 800 555 0100</translation>
+    </message>
 </context>
 <context>
     <name>Pollix</name>
@@ -132,7 +137,7 @@
     <message>
         <source>input 15 on left</source>
         <extracomment>Above the sixteen digits of the inputs: the leftmost digit is input 15</extracomment>
-        <translation>Eingang 15 links</translation>
+        <translation>Eingang 15 ganz links</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes written</source>
@@ -156,7 +161,7 @@
     </message>
     <message>
         <source>Read the inputs once, print them as the window shows them and exit: 0 on a reading, 1 on an error of the USB library. Needs no display.</source>
-        <translation>Die Eingänge einmal lesen, so ausgeben, wie das Fenster sie zeigt, und beenden: 0 nach erfolgreichem Lesen, 1 bei einem Fehler der USB-Bibliothek. Benötigt keine grafische Oberfläche.</translation>
+        <translation>Die Eingänge einmal lesen, so ausgeben, wie das Fenster sie zeigt, und beenden; Exit-Status 0 nach erfolgreichem Lesen, 1 bei einem Fehler der USB-Bibliothek. Benötigt keine grafische Oberfläche.</translation>
     </message>
     <message>
         <source>No window, no display needed: print a line with the time and the inputs on the first reading and on every change, until SIGINT or SIGTERM.</source>
@@ -197,7 +202,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
 Lesevorgängen kommt und wieder geht, bleibt unbemerkt; das Intervall bestimmt,
 wie fein die Aufzeichnung ist. Ohne --once oder --console: Anzeige im Fenster.
 
-Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
+Beispiel: alle 20 ms lesen und jede Änderung aufzeichnen, bis Strg+C:
   %1 --console --interval 20 --log bench.csv
 </translation>
     </message>
@@ -306,7 +311,7 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
     <message>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
         <extracomment>%1 is &quot;Red circles&quot;, in bold red; %2 is &quot;setup circles&quot;, in yellow; %3 is &quot;calibration circles&quot;, in red</extracomment>
-        <translation>%1 dienen der Kalibrierung und Einstellungen, für die das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte installiert ist. Gehen Sie die %2 (mit denselben Einstellungen) erneut durch, um dieses Programm zu konfigurieren, und arbeiten Sie dann die %3 ab.</translation>
+        <translation>%1 dienen der Kalibrierung und den Einstellungen, für die das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte installiert ist. Gehen Sie die %2 (mit denselben Einstellungen) erneut durch, um dieses Programm zu konfigurieren, und arbeiten Sie dann die %3 ab.</translation>
     </message>
     <message>
         <source>Red circles</source>
@@ -340,7 +345,7 @@ Beispiel: jede Änderung aufzeichnen, alle 20 ms gelesen, bis Strg+C:
     <message>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>%1 is &quot;Note:&quot;, in large bold letters</extracomment>
-        <translation>%1 Setzen Sie die Steckbrücken für jede Optionsgruppe — die Einstellmöglichkeiten sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
+        <translation>%1 Setzen Sie die Steckbrücken für jede Optionsgruppe – die Einstellmöglichkeiten sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
     </message>
     <message>
         <source>Note:</source>

@@ -32,7 +32,7 @@
     <message>
         <source>between 8 am and 5 pm Pacific Time at %1</source>
         <extracomment>Inserted into &quot;You can call us %1 for any of your product questions.&quot;; %1 is the telephone number</extracomment>
-        <translation>在太平洋时间上午 8 点至下午 5 点拨打 %1</translation>
+        <translation>在太平洋时间上午 8 点至下午 5 点致电 %1</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Input Header</source>
-        <translation>输入排针</translation>
+        <translation>输入接口</translation>
     </message>
     <message>
         <source>Filter Jumpers</source>
@@ -116,6 +116,11 @@
     <message>
         <source>&amp;Technical Support</source>
         <translation>技术支持(&amp;T)</translation>
+    </message>
+    <message>
+        <source>(800) 555-0100</source>
+        <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
+        <translation>+1 800 555 0100</translation>
     </message>
 </context>
 <context>
@@ -290,7 +295,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>%1 provide information on configuring jumpers and switches.</source>
         <extracomment>%1 is &quot;Yellow circles&quot;, shown in bold yellow</extracomment>
-        <translation>%1介绍如何配置跳线和开关。</translation>
+        <translation>%1处提供跳线和开关的配置说明。</translation>
     </message>
     <message>
         <source>Yellow circles</source>
@@ -356,7 +361,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
         <extracomment>%1 is the company&apos;s name; %2 says how and when to call, e.g. &quot;between 8 am and 5 pm Pacific Time at (800) 555-0100&quot;</extracomment>
-        <translation>获取技术支持的途径有多种。首先，也是最快的方法，是浏览手册中的相关章节。不过，有些问题需要专人协助，%1 随时准备为您提供帮助。如有任何产品问题，您可以%2与我们联系。</translation>
+        <translation>获取技术支持的途径有多种。最快捷的方法是先查阅手册中的相关章节。不过，有些问题需要专人协助，%1 随时准备为您提供帮助。如有任何产品问题，欢迎%2。</translation>
     </message>
     <message>
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
@@ -452,7 +457,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>USB-TR16-LX inputs shown below</source>
         <extracomment>The heading above the inputs</extracomment>
-        <translation>USB-TR16-LX 输入状态如下</translation>
+        <translation>USB-TR16-LX 输入状态如下：</translation>
     </message>
 </context>
 <context>

@@ -106,13 +106,16 @@ CASES
     check "$program -platform offscreen -reverse runs" eval '[ "$rc_offscreen" -eq 124 ]'
 done
 
-# --- Languages without a catalogue (C, Italian, English before German): the English answers, byte
-# for byte.
+# --- The user's languages choosing no catalogue: the English answers, byte for byte. A language
+# without a catalogue, English of any territory, Traditional Chinese; C or POSIX before German in
+# LANGUAGE; the C locale, set or taken for lack of any, which reads no LANGUAGE.
 for program in settings pollix; do
     command=usbtr16-$program
     for setting in "LANG=C" "LANGUAGE=it LANG=it_IT.UTF-8" "LANGUAGE=en:de LANG=de_DE.UTF-8" \
-        "LC_ALL=en_GB.UTF-8 LANG=de_DE.UTF-8"; do
-        read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= $setting"
+        "LANGUAGE=en_GB:de LANG=de_DE.UTF-8" "LC_ALL=en_GB.UTF-8 LANG=de_DE.UTF-8" \
+        "LANG=zh_TW.UTF-8" "LANGUAGE=C:de LANG=de_DE.UTF-8" "LANGUAGE=POSIX:de LANG=de_DE.UTF-8" \
+        "LANGUAGE=de LC_ALL=C LANG=de_DE.UTF-8" "LANGUAGE=de"; do
+        read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= LANG= $setting"
         run "$program" --help
         check "$program --help with $setting: the English text" \
             eval '[ "$rc" -eq 0 ] && cmp -s "$work/out" "$here/$command.help"'
@@ -137,9 +140,10 @@ widest() {
 print(max(sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line.rstrip("\n"))
           for line in open(sys.argv[1], encoding="utf-8")))' "$1"
 }
-for catalogue in "$translations"/usbtr16_*.ts; do
-    code=${catalogue##*/usbtr16_} code=${code%.ts}
-    language=(LANGUAGE="$code" LC_ALL= LC_MESSAGES= LANG="$code.UTF-8")
+# The catalogue each setting chooses: by the locale alone, a regional variant of the language;
+# by LANGUAGE, past a language without a catalogue. "all" runs every case, "help" --help only.
+while read -r code cases setting <&3; do
+    read -r -a language <<<"LANGUAGE= LC_ALL= LC_MESSAGES= LANG= $setting"
     show=$(translated "$code" TCommandLine "Show this help and exit.")
     heading=$(translated "$code" TCommandLine "Options:")
     try=$(translated "$code" TCommandLine "Try '%1 --help' for more information.")
@@ -149,22 +153,23 @@ for catalogue in "$translations"/usbtr16_*.ts; do
         command=usbtr16-$program
         run "$program" --help
         # Every line within 79 columns, the description too; pollix's value names translated.
-        check "$program --help in $code" eval '[ "$rc" -eq 0 ] && [ -z "$err" ] &&
+        check "$program --help with $setting, in $code" eval '[ "$rc" -eq 0 ] && [ -z "$err" ] &&
             ! cmp -s "$work/out" "$here/$command.help" && contains "$out" "$heading" &&
             contains "$(words "$out")" "$(words "$show")" && [ -z "$(tail -c 1 "$work/out")" ] &&
             [ "$(widest "$work/out")" -le 79 ]'
         if [ "$program" = pollix ]; then
-            check "pollix --help in $code: the values' names translated" eval '
+            check "pollix --help with $setting, in $code: the values' names translated" eval '
                 contains "$out" "--log <$(translated "$code" Pollix FILE)>" &&
                 contains "$out" "--interval <$(translated "$code" Pollix MS)>"'
         fi
+        [ "$cases" = all ] || continue
         while IFS='|' read -r arguments source value; do
             read -r -a arguments <<<"$arguments"
             run "$program" "${arguments[@]}"
             message=$(translated "$code" TCommandLine "$source")
             value=${value//\{separator\}/$separator}
             expected="$command: ${message//%1/$value}"$'\n'"${try//%1/$command}"
-            check "$program ${arguments[*]} in $code" eval '[ "$rc" -eq 2 ] && [ "$err" = "$expected" ]'
+            check "$program ${arguments[*]} with $setting, in $code" eval '[ "$rc" -eq 2 ] && [ "$err" = "$expected" ]'
         done <<'CASES'
 --bogus|Unknown option '%1'.|--bogus
 --bogus --other|Unknown options: %1.|--bogus{separator}--other
@@ -176,9 +181,20 @@ CASES
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout 20 \
             "$bin/$program" --version >/dev/full 2>"$work/err" || rc=$?
         out="" err=$(cat "$work/err")
-        check "$program --version > /dev/full in $code" \
+        check "$program --version > /dev/full with $setting, in $code" \
             eval '[ "$rc" -eq 1 ] && [[ $err == "$command: "${write//%1/*} ]]'
     done
-done
+done 3<<'SETTINGS'
+de all LANGUAGE=de LANG=de_DE.UTF-8
+zh_CN all LANGUAGE=zh_CN LANG=zh_CN.UTF-8
+fr all LANGUAGE=fr LANG=fr_FR.UTF-8
+es all LANGUAGE=es LANG=es_ES.UTF-8
+ja all LANGUAGE=ja LANG=ja_JP.UTF-8
+fr help LANG=fr_CA.UTF-8
+de help LANG=de_AT.UTF-8
+zh_CN help LANG=zh_SG.UTF-8
+de help LANGUAGE=nl:de LANG=nl_NL.UTF-8
+zh_CN help LANGUAGE=zh_TW:zh_CN LANG=zh_TW.UTF-8
+SETTINGS
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -11,10 +11,12 @@ catalogue_texts.py key FOLDER CAPTION...
     without a key in brackets at its end) as a popup's caption drops its Title's accelerator; key[CAPTION]=<the xdotool key of the menu caption's
     accelerator letter as shown>
 
-The language is chosen as Qt reads it: the list in LANGUAGE, else the first of LC_ALL,
-LC_MESSAGES and LANG; the first entry with a catalogue wins, and an English, C or POSIX entry
-before it keeps the source texts. Translations are read from the built .qm file, so a text
-that the catalogue leaves out is shown, and printed, as its source text.
+The language is chosen as the programs choose it (translations/cataloguechoice.h): the locale
+of messages is the first of LC_ALL, LC_MESSAGES and LANG set, and C when none is; unless it is C
+or POSIX, the list in LANGUAGE or else that locale is tried in order, an English, C or POSIX
+entry keeping the source texts and the first of the same language and script with a catalogue
+winning. Translations are read from the built .qm file, so a text that the catalogue leaves out
+is shown, and printed, as its source text.
 """
 import os
 import re
@@ -28,35 +30,47 @@ NAME = "usbtr16"
 
 
 def user_languages():
-    languages = os.environ.get("LANGUAGE", "")
-    if languages:
-        return [entry for entry in languages.split(":") if entry]
-    for variable in ("LC_ALL", "LC_MESSAGES", "LANG"):
-        if os.environ.get(variable):
-            return [os.environ[variable]]
-    return []
+    """The entries of the user's languages in order; none where the C locale reads no LANGUAGE."""
+    locale = next((os.environ[v] for v in ("LC_ALL", "LC_MESSAGES", "LANG") if os.environ.get(v)),
+                  "C")
+    if locale in ("C", "POSIX"):
+        return []
+    entries = [entry for entry in os.environ.get("LANGUAGE", "").split(":") if entry]
+    return entries or [locale]
+
+
+# Chinese is the one language of the catalogues written in two scripts: Traditional characters
+# where these territories or the script are named.
+TRADITIONAL = {"TW", "HK", "MO", "Hant"}
+
+
+def script(parts):
+    """The script of an entry split into language, script and territory: Hant or Hans for
+    Chinese, nothing for the others, each written in one."""
+    if parts[0] != "zh":
+        return ""
+    return "Hant" if TRADITIONAL & set(parts[1:]) and "Hans" not in parts else "Hans"
 
 
 def chosen_language(folder):
     """The catalogue's language for the first user language that has one, else None."""
-    available = {
+    available = sorted(
         name[len(NAME) + 1 : -3]
         for name in os.listdir(folder)
         if name.startswith(NAME + "_") and name.endswith(".qm")
-    }
+    )
     for entry in user_languages():
-        # de_DE.UTF-8@euro -> de_DE; zh-CN -> zh_CN
-        code = re.split(r"[.@]", entry)[0].replace("-", "_")
-        language = code.split("_")[0]
-        if language in ("en", "C", "POSIX", ""):
+        # de_DE.UTF-8@euro -> de, DE; zh-Hans-SG -> zh, Hans, SG
+        parts = re.split(r"[.@]", entry)[0].replace("-", "_").split("_")
+        if parts[0] in ("en", "C", "POSIX"):
             return None
-        for candidate in (code, language):
-            if candidate in available:
+        matching = [c for c in available
+                    if c.split("_")[0] == parts[0] and script(c.split("_")) == script(parts)]
+        for candidate in matching:
+            if candidate.split("_")[1:] == parts[-1:]:
                 return candidate
-        # A bare language finds its catalogue for a territory, as zh finds zh_CN.
-        for candidate in sorted(available):
-            if candidate.split("_")[0] == language:
-                return candidate
+        if matching:
+            return matching[0]
     return None
 
 

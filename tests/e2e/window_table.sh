@@ -5,7 +5,9 @@
 # four popups opened by the pointer (client size, memo height, outer place), the
 # technical-support window, and the main window after it is restored. For each window every
 # named control lies inside the client area and is at least as large as it was designed, and
-# the window's screenshot is as large as its client area. Two pointer rules that need real
+# the window's screenshot is as large as its client area; under openbox in a language with a
+# catalogue, the caption of each popup, the help window and the technical-support window shows
+# whole. Two pointer rules that need real
 # frames and a real window manager: the pointer moving from a circle onto its popup's title bar
 # keeps the popup, and a click on a circle whose popup is open makes that popup the active
 # window.
@@ -103,6 +105,27 @@ row() {
         "$wm${load:+*}${language:+-$language}" "#$start" "$@"
 }
 
+# Under openbox, a translated caption shows whole in its title bar: the caption's width in
+# openbox's title font, laid out as openbox lays it out, within the room openbox's frame of this
+# window leaves it (openbox_title.py). The others draw their titles in frames that cannot be
+# read. The source texts and the windows' sizes are the board description's: in English a
+# caption that openbox cuts is reported, while a translation that does not fit is to be
+# shortened.
+check_title() {
+    local window=$1 id=$2 measured needed room
+    [ "$wm" = openbox ] || return 0
+    measured=$(python3 "$here/openbox_title.py" "$id" "${caption[$window]}") ||
+        { fail "$window: openbox's title bar not measured"; return; }
+    read -r needed room <<<"$measured"
+    echo "          caption \"${caption[$window]}\" $needed px, openbox's title room $room px"
+    [ "$needed" -le "$room" ] && return
+    if [ -n "$language" ]; then
+        fail "$window: caption \"${caption[$window]}\" needs $needed px, openbox leaves it $room"
+    else
+        echo "          (the source text: openbox shows it cut)"
+    fi
+}
+
 # The popup's client area and memo, and its outer place: the panel's place on the main window
 # (dx, dy from the board image's corner, client coordinates taken as screen coordinates), kept
 # on the screen.
@@ -126,6 +149,7 @@ check_popup() {
     [ "$memo" = 58 ] || fail "$title: memo $memo pixels high, not 58"
     [ "$OUTER_X,$OUTER_Y" = "$x,$y" ] || fail "$title: outer place $OUTER_X,$OUTER_Y, not $x,$y"
     [ "$controls" = " ok" ] || fail "$title:$controls"
+    check_title "$title" "$id"
     photograph "$id" "$out/popup-$title-$start.png" "${WIN_W}x$WIN_H"
 }
 
@@ -241,6 +265,7 @@ check_help_again() {
     [ "$OUTER_X,$OUTER_Y" = "$help_place" ] ||
         fail "help window ($how) at $OUTER_X,$OUTER_Y, not where it was first, $help_place"
     [ "$controls" = " ok" ] || fail "Help ($how):$controls"
+    check_title "Instructions for Settings utility" "$help"
 }
 
 one_start() {
@@ -351,6 +376,7 @@ one_start() {
         row "Technical Support" "${WIN_W}x$WIN_H" "305x122" "" "${OUTER_W}x$OUTER_H" "$OUTER_X,$OUTER_Y" "-" "$controls"
         [ "${WIN_W}x$WIN_H" = 305x122 ] || fail "technical-support client ${WIN_W}x$WIN_H, not 305x122"
         [ "$controls" = " ok" ] || fail "Technical Support:$controls"
+        check_title "Technical Support" "$tech"
         photograph "$tech" "$out/tech-$start.png" 305x122
     fi
 

@@ -1,10 +1,10 @@
 // Every text of the settings program shows whole at the sizes its windows are made at, in the
 // language the test runs in. The windows keep their sizes in every language: a translation that
-// does not fit is to be shortened.
+// does not fit is to be shortened. The windows' captions are drawn by the window manager, in its
+// own font and frame: the window table measures them there (tests/e2e/window_table.sh).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -27,9 +27,6 @@
 
 namespace {
 
-// What a window manager's title bar takes from a window's width for its buttons and icon.
-constexpr int kTitleBarControls = 100;
-
 // A button or menu shows "&&" as '&' and a single '&' not at all: it underlines the next letter.
 QString ShownWithMnemonic(const QString& text) {
     static const QRegularExpression kMark(QStringLiteral("&(.)"));
@@ -44,7 +41,6 @@ QString Where(const QWidget* control) {
     const QWidget* window = control->window();
     QString where = QStringLiteral("\"%1\", ").arg(window->windowTitle());
     if (!window->objectName().isEmpty()) where.prepend(window->objectName() + u' ');
-    if (control == window) return where + QStringLiteral("caption");
     return where + QString::fromLatin1(control->metaObject()->className()) + u' ' +
            control->objectName();
 }
@@ -131,15 +127,10 @@ void CheckMenus(const QMenuBar* bar, Misfits& misfits) {
         }
 }
 
-// The window's caption, drawn by the window manager in the desktop's font, for which the
-// application's stands; and every text shown on the window itself.
+// Every text shown on the window itself.
 void CheckWindow(const QWidget* window, Misfits& misfits) {
     ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
     PaintNow(const_cast<QWidget*>(window));
-    const QString caption = window->windowTitle();
-    misfits.Check(window, caption, "wide",
-                  QFontMetrics(QApplication::font()).horizontalAdvance(caption),
-                  window->frameGeometry().width() - kTitleBarControls);
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         if (control->window() != window || !control->isVisible()) continue;
         if (const auto* label = qobject_cast<const QLabel*>(control)) CheckLabel(label, misfits);

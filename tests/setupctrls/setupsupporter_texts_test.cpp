@@ -1,8 +1,13 @@
 // The help text's bytes, what the rich-text box makes of them, and the support text.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTranslator>
+#include <vector>
 
 #include "platform/rtfreader.h"
 #include "setupctrls/supporttexts.h"
@@ -133,6 +138,92 @@ TEST(SupportTexts, HelpTextReadsAsHeadingAndColouredWords) {
     }
     EXPECT_EQ(FormatAt(document, "This program").fontFamilies().toStringList(),
               QStringList{"Verdana"});
+}
+
+// In Chinese, from the catalogue the programs carry, each coloured sentence reads as translated,
+// every character in its colour and weight: the coloured words are translated like the sentences
+// around them and must be escaped like them, or the rich-text box shows each one's UTF-8 bytes as
+// code page 1252 ("é»„è‰²åœ†åœˆ" for 黄色圆圈).
+TEST(SupportTexts, TranslatedColouredWordsReadAsWrittenInTheirColours) {
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/translations/usbtr16_zh_CN.qm")));
+    QCoreApplication::installTranslator(&chinese);
+
+    struct Style {
+        QColor color;
+        bool bold;
+    };
+    struct Word {
+        const char* source;
+        Style style;
+    };
+    const Style plain{QColor(64, 64, 64), false};
+    const QColor yellow(255, 255, 64), blue(64, 64, 255), red(255, 64, 64);
+    const struct {
+        const char* sentence;
+        std::vector<Word> words;
+    } sentences[] = {
+        {"%1 provide information on configuring jumpers and switches.",
+         {{"Yellow circles", {yellow, true}}}},
+        {"%1 are informational only. They provide information on standard and optional features "
+         "of the product family.",
+         {{"Blue circles", {blue, true}}}},
+        {"%1 handle calibration and types of configuration that require actually controlling the "
+         "hardware device. Run this settings program again once the card is installed. Repeat the "
+         "%2 (using the same settings) to configure this program, then perform the %3.",
+         {{"Red circles", {red, true}},
+          {"setup circles", {yellow, false}},
+          {"calibration circles", {red, false}}}},
+        {"Mouse over the highlight circles to see configuration or information popups for %1, %2, "
+         "and %3. Click a highlight circle to make its popup remain on-screen. You can have all or "
+         "as many of these popups onscreen at the same time as you desire.",
+         {{"setup", {yellow, false}}, {"features", {blue, false}}, {"calibration", {red, false}}}},
+        {"%1 Make sure to set the jumpers for each option group \u2014 the configuration options "
+         "for each port are handled identically; this program only shows the setup once, but you "
+         "need to perform this setup for each group of options on your device.",
+         {{"Note:", {plain.color, true}}}},
+    };
+    QTextDocument document;
+    LoadRtf(document, HelpText({"BREXO", "USB-TR16-LX", true, /*multiPort*/ true, false}));
+
+    static const QRegularExpression kPlaceholder(QStringLiteral("%([1-9])"));
+    for (const auto& sentence : sentences) {
+        const QString source = QString::fromUtf8(sentence.sentence);
+        const QString translated = QCoreApplication::translate("SupportTexts", sentence.sentence);
+        SCOPED_TRACE(translated.toStdString());
+        ASSERT_NE(translated, source);
+        // The paragraph as it must read, and each of its characters' style.
+        QString expected;
+        std::vector<Style> styles;
+        qsizetype from = 0;
+        for (auto match = kPlaceholder.globalMatch(translated); match.hasNext();) {
+            const auto placeholder = match.next();
+            const Word& word = sentence.words.at(placeholder.captured(1).toInt() - 1);
+            const QString text = translated.mid(from, placeholder.capturedStart() - from);
+            const QString shown = QCoreApplication::translate("SupportTexts", word.source);
+            ASSERT_NE(shown, QString::fromUtf8(word.source));
+            expected += text + shown;
+            styles.insert(styles.end(), text.size(), plain);
+            styles.insert(styles.end(), shown.size(), word.style);
+            from = placeholder.capturedEnd();
+        }
+        expected += translated.mid(from);
+        styles.insert(styles.end(), translated.size() - from, plain);
+
+        QTextBlock block = document.begin();
+        while (block.isValid() && block.text() != expected) block = block.next();
+        ASSERT_TRUE(block.isValid()) << "no paragraph reads\n"
+                                     << expected.toStdString() << "\nin\n"
+                                     << document.toPlainText().toStdString();
+        QTextCursor cursor(block);
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            cursor.setPosition(block.position() + int(i) + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            EXPECT_EQ(format.foreground().color(), styles[i].color) << "at " << i;
+            EXPECT_EQ(format.fontWeight() == QFont::Bold, styles[i].bold) << "at " << i;
+        }
+    }
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 TEST(SupportTexts, SupportTextNamesTheCompanyTwiceWithCallHowUnchanged) {
