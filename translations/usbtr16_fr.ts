@@ -117,6 +117,11 @@
         <source>&amp;Technical Support</source>
         <translation>&amp;Assistance technique</translation>
     </message>
+    <message>
+        <source>(800) 555-0100</source>
+        <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pollix</name>
@@ -155,11 +160,11 @@
     <message>
         <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
         <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation>Avec la fenêtre ou --console&#xa0;: ajouter une ligne CSV à FILE à la première lecture et à chaque changement (time,inputs,hex,status&#x202f;; d’abord l’en-tête si le fichier est nouveau).</translation>
+        <translation type="vanished">Avec la fenêtre ou --console&#xa0;: ajouter une ligne CSV à FILE à la première lecture et à chaque changement (time,inputs,hex,status&#x202f;; d’abord l’en-tête si le fichier est nouveau).</translation>
     </message>
     <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
-        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
+        <extracomment>MS stands for the value, as in &quot;--interval &lt;MS&gt;&quot;: the same word as the value&apos;s name; %1 and %2 are the shortest and the longest interval, %3 the one used without the option</extracomment>
         <translation>Lire toutes les MS millisecondes, de %1 à %2 (%3 par défaut).</translation>
     </message>
     <message>
@@ -205,6 +210,41 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
         <source>Pollix: log not written (%1)</source>
         <extracomment>The window&apos;s caption once the log has failed; %1 is what the system said went wrong</extracomment>
         <translation>Pollix&#xa0;: journal non écrit (%1)</translation>
+    </message>
+    <message>
+        <source>no program is reading this FIFO</source>
+        <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
+        <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show the window on: use --console or --once to run without a window.</source>
+        <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
+        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
+        <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,7 +402,7 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <extracomment>%1 is the list of the options, separated by &quot;, &quot;</extracomment>
+        <extracomment>%1 is the list of the options, each separated from the next as the list separator of the catalogue&apos;s language gives</extracomment>
         <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
@@ -403,6 +443,11 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
