@@ -120,7 +120,7 @@
     <message>
         <source>(800) 555-0100</source>
         <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+1 800 555 0100</translation>
     </message>
 </context>
 <context>
@@ -156,11 +156,6 @@
     <message>
         <source>No window, no display needed: print a line with the time and the inputs on the first reading and on every change, until SIGINT or SIGTERM.</source>
         <translation>Sin ventana ni entorno gráfico: mostrar una línea con la hora y las entradas en la primera lectura y en cada cambio, hasta SIGINT o SIGTERM.</translation>
-    </message>
-    <message>
-        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
-        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="vanished">Con la ventana o --console: añadir una línea CSV a FILE en la primera lectura y en cada cambio (time,inputs,hex,status; antes la cabecera si el archivo es nuevo).</translation>
     </message>
     <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
@@ -214,37 +209,37 @@ Ejemplo: registrar cada cambio, con una lectura cada 20 ms, hasta Ctrl+C:
     <message>
         <source>no program is reading this FIFO</source>
         <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún programa está leyendo esta tubería con nombre (FIFO)</translation>
     </message>
     <message>
         <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
         <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es un registro de este programa: su primera línea no es «%1»</translation>
     </message>
     <message>
         <source>no display to show the window on: use --console or --once to run without a window.</source>
         <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla en la que mostrar la ventana: use --console o --once para ejecutar sin ventana.</translation>
     </message>
     <message>
         <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
         <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con la ventana o --console: añadir una línea CSV a ARCHIVO en la primera lectura y en cada cambio (time,inputs,hex,status; antes la cabecera si el archivo es nuevo). Una línea que no se puede escribir entera, por ejemplo con el disco lleno, se retira y el estado de salida es 1. SIGHUP vuelve a abrir ARCHIVO por su nombre, para la rotación de registros.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>MS</source>
         <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
         <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--log necesita un nombre de archivo, no la opción «%1» (para un archivo con ese nombre, escriba ./%1).</translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@ Ejemplo: registrar cada cambio, con una lectura cada 20 ms, hasta Ctrl+C:
     <message>
         <source>, </source>
         <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>

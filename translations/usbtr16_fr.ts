@@ -120,7 +120,7 @@
     <message>
         <source>(800) 555-0100</source>
         <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+1 800 555 0100</translation>
     </message>
 </context>
 <context>
@@ -156,11 +156,6 @@
     <message>
         <source>No window, no display needed: print a line with the time and the inputs on the first reading and on every change, until SIGINT or SIGTERM.</source>
         <translation>Sans fenêtre ni affichage graphique&#xa0;: afficher une ligne avec l’heure et les entrées à la première lecture et à chaque changement, jusqu’à SIGINT ou SIGTERM.</translation>
-    </message>
-    <message>
-        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
-        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="vanished">Avec la fenêtre ou --console&#xa0;: ajouter une ligne CSV à FILE à la première lecture et à chaque changement (time,inputs,hex,status&#x202f;; d’abord l’en-tête si le fichier est nouveau).</translation>
     </message>
     <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
@@ -214,37 +209,37 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
     <message>
         <source>no program is reading this FIFO</source>
         <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme ne lit ce tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
         <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est pas un journal de ce programme&#xa0;: sa première ligne n’est pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no display to show the window on: use --console or --once to run without a window.</source>
         <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage graphique pour montrer la fenêtre&#xa0;: utiliser --console ou --once pour fonctionner sans fenêtre.</translation>
     </message>
     <message>
         <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
         <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec la fenêtre ou --console&#xa0;: ajouter une ligne CSV à FICHIER à la première lecture et à chaque changement (time,inputs,hex,status&#x202f;; d’abord l’en-tête si le fichier est nouveau). Une ligne qui ne peut pas être écrite en entier, par exemple sur un disque plein, est retirée et le code de sortie est 1. SIGHUP rouvre FICHIER par son nom, pour la rotation des journaux.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>MS</source>
         <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
         <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--log attend un nom de fichier, pas l’option «&#xa0;%1&#xa0;» (pour un fichier de ce nom, écrire ./%1).</translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
     <message>
         <source>, </source>
         <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@
     <message>
         <source>(800) 555-0100</source>
         <extracomment>The support telephone number, written as it is dialled from outside North America: +1 800 555 0100</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+1 800 555 0100</translation>
     </message>
 </context>
 <context>
@@ -158,11 +158,6 @@ CSVログも記録できます。</translation>
     <message>
         <source>No window, no display needed: print a line with the time and the inputs on the first reading and on every change, until SIGINT or SIGTERM.</source>
         <translation>ウィンドウを開かず、ディスプレイも不要です。最初の読み取り時と変化のたびに、時刻と入力を1行出力します。SIGINTまたはSIGTERMを受けるまで続けます。</translation>
-    </message>
-    <message>
-        <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new).</source>
-        <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="vanished">ウィンドウまたは--consoleと併用：最初の読み取り時と変化のたびに、FILEにCSVを1行追記します（time,inputs,hex,status。新しいファイルには先にヘッダー行を書き込みます）。</translation>
     </message>
     <message>
         <source>Read every MS milliseconds, %1 to %2 (default %3).</source>
@@ -216,37 +211,37 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>no program is reading this FIFO</source>
         <extracomment>Why a log that is a FIFO (a named pipe) is not opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このFIFOを読み取っているプログラムがありません</translation>
     </message>
     <message>
         <source>the file is not a log of this program: its first line is not &apos;%1&apos;</source>
         <extracomment>Why an existing file is not appended to; %1 is the header line the log must begin with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは本プログラムのログではありません：1行目が「%1」ではありません</translation>
     </message>
     <message>
         <source>no display to show the window on: use --console or --once to run without a window.</source>
         <extracomment>When pollix was started without --console or --once where there is no display</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示するディスプレイがありません：ウィンドウなしで実行するには--consoleまたは--onceを使用してください。</translation>
     </message>
     <message>
         <source>With the window or --console: append a CSV line to FILE on the first reading and on every change (time,inputs,hex,status; the header when the file is new). A line that cannot be written whole, as on a full disk, is taken back and the exit status is 1. SIGHUP opens FILE again by its name, for log rotation.</source>
         <extracomment>FILE stands for the value, as in &quot;--log &lt;FILE&gt;&quot;: the same word as the value&apos;s name; the log&apos;s columns time,inputs,hex,status are the same in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウまたは--consoleと併用：最初の読み取り時と変化のたびに、FILEにCSVを1行追記します（time,inputs,hex,status。新しいファイルには先にヘッダー行を書き込みます）。ディスクの空き不足などで1行を完全に書き込めない場合、その行は取り消され、終了ステータスは1になります。SIGHUPを受けると、ログローテーションのためにFILEを名前で開き直します。</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The name of --log&apos;s value in --help, as in &quot;--log &lt;FILE&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>MS</source>
         <extracomment>The name of --interval&apos;s value in --help, as in &quot;--interval &lt;MS&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>--log needs a file name, not the option &apos;%1&apos; (for a file of that name, write ./%1).</source>
         <extracomment>%1 is what followed --log; ./%1 is how to name a file that begins with a dash</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--logにはファイル名が必要です。オプション「%1」は指定できません（その名前のファイルを指定するには./%1と書いてください）。</translation>
     </message>
 </context>
 <context>
@@ -450,7 +445,7 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
     <message>
         <source>, </source>
         <extracomment>Between two items of a list, as in &quot;--bogus, --other&quot; (Chinese: &quot;、&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
