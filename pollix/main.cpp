@@ -51,6 +51,7 @@ std::unique_ptr<TLogFile> OpenLog(const QString& path, TLogFile::TWait wait) {
 }
 
 QtMessageHandler qtMessages = nullptr;
+QString noDisplayMessage;
 
 // While the application object is made: Qt ends the program when no platform can be used (no
 // display); our sentence says what to do instead of Qt's, and the exit status is 1.
@@ -60,16 +61,18 @@ void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context,
         qtMessages(type, context, message);
         return;
     }
-    ReportError(BXO_COMMAND,
-                //: When pollix was started without --console or --once where there is no display
-                Catalogue::translate("Pollix",
-                                     "no display to show the window on: use --console or --once "
-                                     "to run without a window."));
+    ReportError(BXO_COMMAND, noDisplayMessage);
     _exit(1);
 }
 
 int RunWindow(int argc, char** argv, const TPollixOptions& options, TSignals& received) {
     const TFontConfigLoader fontConfig;
+    // Translated now: while the application object is being made, it has no catalogue yet.
+    noDisplayMessage =
+        //: When pollix was started without --console or --once where there is no display
+        Catalogue::translate("Pollix",
+                             "no display to show the window on: use --console or --once to run "
+                             "without a window.");
     qtMessages = qInstallMessageHandler(RefuseWithoutDisplay);
     TApplication application(argc, argv);
     qInstallMessageHandler(qtMessages);

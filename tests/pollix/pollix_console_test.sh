@@ -351,6 +351,12 @@ done <<'CASES'
 --once --console|--once and --console exclude each other.|
 --console --log /dev/full|cannot write the log '%1': %2|/dev/full
 CASES
+# The window without a display: the catalogue's sentence, though Qt refuses while the application
+# object is still being made.
+run_de
+no_display_de=$(translated "no display to show the window on: use --console or --once to run without a window.")
+verdict "the window without a display, in German" "exit $rc, stderr '$err'" \
+    eval '[ "$rc" -eq 1 ] && [[ $err == *"usbtr16-pollix: $no_display_de"* ]]'
 rc=0
 "${german[@]}" BXUSB_SIMULATION="$board" timeout 20 "$bin/pollix" --once >/dev/full \
     2>"$work/err" || rc=$?
