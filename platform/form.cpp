@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/activewindow.h"
 #include "platform/align.h"
 #include "platform/anchors.h"
 #include "platform/frameextents.h"
@@ -19,7 +18,6 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
       client_(new QWidget(this)),
       frame_(new TWindowFrame(this)) {
     connect(frame_, &TWindowFrame::Changed, this, &TForm::FollowFrame);
-    OnActiveWindowChanged(this, [this] { FollowActivation(); });
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -247,11 +245,9 @@ bool TForm::event(QEvent* event) {
             if (placeHeldWhileHidden_ && windowState() == Qt::WindowNoState) ApplyPlace();
             placeHeldWhileHidden_ = false;
             KeepPlace();
-            FollowActivation();
             break;
         case QEvent::Hide:
             if (!event->spontaneous()) HoldPlaceWhileHidden();
-            FollowActivation();
             break;
         case QEvent::Move:
             // Moved by the program while hidden, the window is shown where the program put it;
@@ -262,21 +258,20 @@ bool TForm::event(QEvent* event) {
             }
             KeepPlace();
             break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            const bool active = event->type() == QEvent::WindowActivate;
+            RunGuarded([&] {
+                WindowActivated(active);
+                const TNotifyEvent& handler = active ? onActivate_ : onDeactivate_;
+                if (handler) handler(this);
+            });
+            break;
+        }
         default:
             break;
     }
     return QWidget::event(event);
-}
-
-void TForm::FollowActivation() {
-    const bool active = isVisible() && ActiveWindowForUser() == this;
-    if (active == activeForUser_) return;
-    activeForUser_ = active;
-    RunGuarded([&] {
-        WindowActivated(active);
-        const TNotifyEvent& handler = active ? onActivate_ : onDeactivate_;
-        if (handler) handler(this);
-    });
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

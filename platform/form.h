@@ -89,7 +89,7 @@ public:
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
     // Raised once the form's description has been loaded.
     void DoCreate();
-    // Raised when the window becomes the window active for the user or stops being it.
+    // Raised when the window becomes the active window or stops being it.
     TNotifyEvent OnActivate() const { return onActivate_; }
     void SetOnActivate(TNotifyEvent handler) { onActivate_ = std::move(handler); }
     TNotifyEvent OnDeactivate() const { return onDeactivate_; }
@@ -134,10 +134,6 @@ private:
     // the window manager then tells the size the window had before.
     void KeepSize();
     void AlignToWorkArea();
-    // Whether the window is the window active for the user is derived again from where the
-    // focus is, whatever told that it may have changed: a missed or an extra notification
-    // changes nothing.
-    void FollowActivation();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -150,7 +146,6 @@ private:
     TNotifyEvent onActivate_;
     TNotifyEvent onDeactivate_;
     TNotifyEvent onClose_;
-    bool activeForUser_ = false;
     TWindowFrame* frame_;
     // What was asked: an outer size, or a client size; at least this outer size.
     QSize requestedOuter_;

@@ -266,6 +266,26 @@ def keys(*names):
     time.sleep(0.3)
 
 
+def menu_shown():
+    """Whether a menu of the program is on the screen: a shown window of the program that the
+    window manager does not manage and that is no tooltip. Qt names a menu's window type only
+    the first time the menu shows."""
+    shown = run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False).split()
+    return any("Override Redirect State: yes" in run("xwininfo", "-id", wid, check=False)
+               and "TOOLTIP" not in run("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", check=False)
+               for wid in shown)
+
+
+def open_menu(*names):
+    """Keys that open a menu; the menu must show, or the path goes on without one."""
+    keys(*names)
+    for _ in range(50):
+        if menu_shown():
+            return
+        time.sleep(0.1)
+    raise RuntimeError("no menu shows after %s" % ", ".join(names))
+
+
 def move(point):
     xdotool("mousemove", point[0], point[1])
     time.sleep(0.2)
@@ -316,13 +336,17 @@ def empty_board():
     return board(300, 420)
 
 
+def activate_main():
+    subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window())], timeout=10)
+
+
 def fresh_start():
     """No menu, no popup, the main window active."""
     keys("Escape", "Escape")
     for title in POPUPS:
         close_box(title)
     click(empty_board())
-    subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window())], timeout=10)
+    activate_main()
 
 
 def main_window():
@@ -342,7 +366,8 @@ PATHS = [
     # A long random walk found this one: the popup shown and made active through the
     # accessibility bus while a menu is up, then the menu closed.
     ("the ten steps", [
-        ("Alt+S, Space", lambda: keys("alt+s", "space")),
+        ("Alt+S", lambda: open_menu("alt+s")),
+        ("Space", lambda: keys("space")),
         ("a glide across the board",
          lambda: [move(board(65 + (784 - 65) * i // 3, 397 + (695 - 397) * i // 3))
                   for i in range(4)]),
@@ -358,14 +383,14 @@ PATHS = [
         ("pointer onto the Filter Jumpers circle", lambda: move(circle("FilterHighlight"))),
     ]),
     ("menu, entry through AT-SPI, Esc", [
-        ("Alt+O", lambda: keys("alt+o")),
+        ("Alt+O", lambda: open_menu("alt+o")),
         ("LED pressed through AT-SPI", lambda: (press_entry("LED"), wait_for_popup("LED"))),
         ("Esc", lambda: keys("Escape")),
         ("click on the empty board", lambda: click(empty_board())),
         ("click on the LED circle", lambda: click(circle("LedHighlight"))),
     ]),
     ("menu, entry through AT-SPI, click on Previous", [
-        ("Alt+O", lambda: keys("alt+o")),
+        ("Alt+O", lambda: open_menu("alt+o")),
         ("USB Connector pressed through AT-SPI",
          lambda: (press_entry("USB Connector"), wait_for_popup("USB Connector"))),
         ("click on USB Connector's Previous",
@@ -374,14 +399,14 @@ PATHS = [
          lambda: click(popup_button(active_window()[1], "NextButton"))),
     ]),
     ("menu, entry through AT-SPI, close box", [
-        ("Alt+S", lambda: keys("alt+s")),
+        ("Alt+S", lambda: open_menu("alt+s")),
         ("Filter Jumpers pressed through AT-SPI",
          lambda: (press_entry("Filter Jumpers"), wait_for_popup("Filter Jumpers"))),
         ("close box of Filter Jumpers", lambda: close_box("Filter Jumpers")),
         ("Esc", lambda: keys("Escape")),
     ]),
     ("menu, entry and buttons through AT-SPI", [
-        ("Alt+O", lambda: keys("alt+o")),
+        ("Alt+O", lambda: open_menu("alt+o")),
         ("Input Header pressed through AT-SPI",
          lambda: (press_entry("Input Header"), wait_for_popup("Input Header"))),
         ("Next of Input Header through AT-SPI", lambda: press_button("Input Header", "Next")),
@@ -391,7 +416,9 @@ PATHS = [
     ]),
     ("keys", [
         ("Alt+O, U", lambda: (keys("alt+o", "u"), wait_for_popup("USB Connector"))),
-        ("Alt+S", lambda: keys("alt+s")),
+        # The popup now has the keyboard; the menu bar is the main window's.
+        ("the main window activated", activate_main),
+        ("Alt+S", lambda: open_menu("alt+s")),
         ("Esc", lambda: keys("Escape")),
         ("click on the USB Connector circle", lambda: click(circle("USBHighlight"))),
         ("Return", lambda: keys("Return")),

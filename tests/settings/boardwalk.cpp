@@ -70,9 +70,8 @@ void DoAccessibleAction(QWidget* widget, QAction* action, const QString& name) {
 }
 
 QWidget* TopLevelOf(QWindow* window) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (window && widget->windowHandle() == window) return widget;
-    return nullptr;
+    QWidget* widget = window ? QWidget::find(window->winId()) : nullptr;
+    return widget ? widget->window() : nullptr;
 }
 
 }  // namespace
@@ -178,6 +177,8 @@ void BoardWalk::MoveTo(const QPoint& screenPos) {
 }
 
 void BoardWalk::Cross(const Place& there) {
+    // An open menu holds the pointer: the windows hear of where it went once the menu closes.
+    if (OpenMenu()) return;
     const Place from = over_;
     over_ = there;
     if (from.target && !(from == there)) {
@@ -276,18 +277,18 @@ QString BoardWalk::BesideTheBoard() {
 }
 
 QString BoardWalk::ClickAtPointer() {
+    QString what;
+    // The open menu takes the click outside it and closes, and the pointer's crossings come
+    // in; the window under the pointer then gets the click, as Qt passes it on.
+    if (QMenu* menu = OpenMenu()) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer_));
+        Settle();
+        what = QStringLiteral("menu closed by the click, then ");
+    }
     QWidget* widget = over_.control ? over_.control.data() : over_.target.data();
     if (!widget) widget = form_.childAt(form_.mapFromGlobal(pointer_));
     if (!widget) widget = &form_;
-    if (InMenuBar(widget)) return QStringLiteral("click on the menu bar passed over");
-    QString what;
-    // The open menu takes the click outside it and closes; the window under the pointer then
-    // gets the click, as Qt passes it on.
-    if (QMenu* menu = OpenMenu()) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer_));
-        QCoreApplication::processEvents();
-        what = QStringLiteral("menu closed by the click, then ");
-    }
+    if (InMenuBar(widget)) return what + QStringLiteral("click on the menu bar passed over");
     ActivateWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFromGlobal(pointer_));
     return what + QStringLiteral("click on ") + NameOf(widget) + At(pointer_);

@@ -33,8 +33,9 @@ struct WalkCounts {
 // that follow. A click while a menu is open closes the menu first, and keys go to the menu. The
 // pointer is the pointer seam's; the windows under it get their enter and leave notifications as
 // the window system would send them, with the pointer already at its new place, also when a window
-// appears under it or goes away. Offscreen hit-testing ignores stacking, so the walk keeps the
-// stacking order itself: a window that is shown goes on top.
+// appears under it or goes away, and only once the menu that holds the pointer has closed.
+// Offscreen hit-testing ignores stacking, so the walk keeps the stacking order itself: a window
+// that is shown goes on top.
 class BoardWalk {
 public:
     BoardWalk(TMainForm& form, quint64 seed);
