@@ -16,6 +16,8 @@ import time
 
 import pyatspi
 
+from atspi import application, find
+
 pid, dump_file, artifacts = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
 # The circles of the board and the popup each one opens.
@@ -205,32 +207,6 @@ def check(path, step):
 
 
 # --- What the user does -----------------------------------------------------------------------
-
-def find(node, test, depth=0):
-    if node is None or depth > 30:
-        return None
-    try:
-        if test(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "settings":
-                return app
-        time.sleep(0.1)
-    sys.exit("settings is not on the accessibility bus")
-
 
 APP = application()
 

@@ -23,33 +23,10 @@ wait_painted "$main"
 wait_for_window '^Instructions for Settings utility$' >/dev/null || fail "no help window"
 
 # Debian's own interpreter: the AT-SPI bindings are a Debian package.
-/usr/bin/python3 - <<'PY' || fail "through AT-SPI"
+PYTHONPATH=$here /usr/bin/python3 - <<'PY' || fail "through AT-SPI"
 import sys, time
 import pyatspi
-
-def find(node, test, depth=0):
-    if node is None or depth > 30:
-        return None
-    try:
-        if test(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "settings":
-                return app
-        time.sleep(0.1)
-    sys.exit("settings is not on the accessibility bus")
+from atspi import application, find
 
 def has(node, state):
     return node.getState().contains(state)
