@@ -1,13 +1,15 @@
 # Shell helpers for runs in a real X server: Xvfb with a window manager, windows found by title,
 # screenshots and pixel reads. Source this file; it defines functions only.
 
-# The command that starts a window manager on the display, by its name.
+# The command that starts a window manager on the display, by its name. Mutter composites with
+# software GL here, and its redraws of only the changed part of the screen can leave a window's
+# old pixels on the screen although the window holds its new ones: it redraws the whole screen.
 window_manager_command() {
     case $1 in
         openbox) echo openbox ;;
         xfwm4) echo "xfwm4 --compositor=off" ;;
         metacity) echo "dbus-run-session -- metacity --replace" ;;
-        mutter) echo "dbus-run-session -- mutter --x11 --replace" ;;
+        mutter) echo "env CLUTTER_PAINT=disable-clipped-redraws dbus-run-session -- mutter --x11 --replace" ;;
         icewm) echo icewm ;;
         fluxbox) echo fluxbox ;;
         kwin_x11) echo "dbus-run-session -- kwin_x11 --replace" ;;
