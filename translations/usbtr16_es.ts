@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The USB connector on this board is a USB type B socket.</source>
-        <translation>El conector USB de esta placa es un conector hembra USB de tipo B.</translation>
+        <translation>El puerto USB de esta placa es un conector hembra USB de tipo B.</translation>
     </message>
     <message>
         <source>The LED indicates power and activity.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>&amp;USB Connector</source>
-        <translation>Conector &amp;USB</translation>
+        <translation>Puerto &amp;USB</translation>
     </message>
     <message>
         <source>LED</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Filter Jumpers</source>
-        <translation>Puentes de filtro</translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Filter Jumpers</source>
-        <translation>Cavaliers filtres</translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
