@@ -6,6 +6,10 @@
 source "$(dirname "$0")/preamble.sh"
 bin=$1 artifacts=$2
 mkdir -p "$artifacts"
+# No session bus here: without one, libdbus would start one by forking, and a fork of a
+# sanitized program with threads can hang in the child on the allocator's lock, leaving settings
+# waiting for its bus. A bus that cannot be reached is refused at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
 
 screen=${XSESSION_SCREEN:-1280x1024x24}
 screen_w=${screen%%x*} screen_rest=${screen#*x}
