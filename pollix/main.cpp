@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/commandline.h"
+#include "platform/displaychoice.h"
 #include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "pollix/console.h"
@@ -74,6 +75,7 @@ int RunWindow(int argc, char** argv, const TPollixOptions& options, TSignals& re
                              "no display to show the window on: use --console or --once to run "
                              "without a window.");
     qtMessages = qInstallMessageHandler(RefuseWithoutDisplay);
+    ChooseNativePlatform();
     TApplication application(argc, argv);
     qInstallMessageHandler(qtMessages);
     StartupTrace::Mark("application object made");

@@ -74,9 +74,11 @@ for language in "${languages[@]}"; do
 done
 echo "Name, GenericName, Comment; name, summary: ${languages[*]}"
 
-step "recommended font with CJK characters"
+step "recommended font with CJK characters and the Wayland platform"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[[ $recommends == *fonts-noto-cjk* ]] || fail "Recommends '$recommends' names no fonts-noto-cjk"
+for wanted in fonts-noto-cjk qt6-wayland; do
+    [[ $recommends == *"$wanted"* ]] || fail "Recommends '$recommends' names no $wanted"
+done
 echo "Recommends: $recommends"
 
 step "manual pages (man --warnings, lexgrog, man -L) in English and ${languages[*]}"

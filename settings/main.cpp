@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/commandline.h"
+#include "platform/displaychoice.h"
 #include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "settings/template.h"
@@ -24,12 +25,7 @@ int main(int argc, char** argv) {
     commandLine.AddHelpAndVersion();
     if (const auto status = commandLine.Read(argc, argv)) return *status;
 
-    // Popups are placed by the program and kept on top, which Wayland does not allow: run
-    // through XWayland there unless the user has chosen a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-
+    ChooseNativePlatform();
     const TFontConfigLoader fontConfig;
     TApplication application(argc, argv);
     StartupTrace::Mark("application object made");
