@@ -5,6 +5,7 @@
 //   window  <name> <caption> <x> <y> <width> <height>   the client area on the screen
 //   control <window caption> <control name> <class> <x> <y> <width> <height>   in client
 //   coordinates
+//   scale   <window caption> <device pixels per pixel the window is drawn with>
 // Without the variable nothing is installed.
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -53,6 +54,7 @@ QByteArray Dump() {
                 << control->metaObject()->className() << '\t' << r.x() << '\t' << r.y() << '\t'
                 << r.width() << '\t' << r.height() << '\n';
         }
+        out << "scale\t" << form->Caption() << '\t' << form->devicePixelRatioF() << '\n';
     }
     out << "end\n";
     out.flush();
