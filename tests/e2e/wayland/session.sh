@@ -27,7 +27,8 @@ start_wayland_session() {
             chown "$WL_USER" "$XDG_RUNTIME_DIR"
             printf 'output HEADLESS-1 mode %dx%d scale %d\n' $((1280 * WL_SCALE)) \
                 $((1024 * WL_SCALE)) "$WL_SCALE" >"$XDG_RUNTIME_DIR/sway.cfg"
-            setsid runuser -u "$WL_USER" -- env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+            # Not the sockets of a session before: sway would take them as its own.
+            setsid runuser -u "$WL_USER" -- env -u SWAYSOCK -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
                 WLR_RENDERER=pixman sway -c "$XDG_RUNTIME_DIR/sway.cfg" >"$WL_LOG" 2>&1 &
             ;;
         *) echo "unknown compositor $WL_COMPOSITOR" >&2; return 1 ;;

@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             zwlr_virtual_pointer_v1_motion_absolute(pointer, Milliseconds(), (uint32_t)x,
-                                                    (uint32_t)y, (uint32_t)width,
-                                                    (uint32_t)height);
+                                                    (uint32_t)y, (uint32_t)width, (uint32_t)height);
         } else if (strcmp(line, "press\n") == 0 || strcmp(line, "click\n") == 0) {
             zwlr_virtual_pointer_v1_button(pointer, Milliseconds(), BTN_LEFT,
                                            WL_POINTER_BUTTON_STATE_PRESSED);
