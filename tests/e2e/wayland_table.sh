@@ -22,8 +22,9 @@ run=$compositor-$scale
 out=$artifacts/wayland-$run
 mkdir -p "$out"
 dump=$out/geometry.txt
-caption_colour=$(sed -n 's/.*kPopupCaptionColour *= *0x\([0-9a-fA-F]\{6\}\).*/\1/p' \
-    "$root/platform/popupframe.h" 2>/dev/null || true)
+# The drawn frame of a popup (platform/drawnframe.h): the caption strip and border, in the
+# palette's highlight colour.
+caption_colour=308cc6 frame_border=2 frame_top=20
 
 failures=0
 fail() {
@@ -108,16 +109,26 @@ captions() {
         awk -v s="$scale" '{ print $1 / s, $2 / s, $3 / s }'
 }
 
-# check_popup <caption> <dx> <dy>: the popup's outer top-left corner on the last screenshot
-# against the main window's, and its width against the program's outer width.
+# check_popup <caption> <dx> <dy> <panel> [row name]: the popup's client size against its panel's (as under
+# X11, with the drawn frame as its frame); on the last screenshot, its outer top-left corner
+# against the main window's, and its outer size by the caption strip's width and the bottom
+# border's row.
 check_popup() {
-    local title=$1 dx=$2 dy=$3 want_x want_y found
+    local title=$1 dx=$2 dy=$3 panel=$4 name=${5:-$1} want_w want_h want_x want_y outer_w outer_h found
     dump_size "$title"
+    want_w=${panel%x*} want_h=$((${panel#*x} + 109))
+    [ $((want_w + 2 * frame_border)) -lt 194 ] && want_w=$((194 - 2 * frame_border))
+    [ $((want_h + frame_top + frame_border)) -lt 122 ] && want_h=$((122 - frame_top - frame_border))
+    outer_w=$((DUMP_W + 2 * frame_border)) outer_h=$((DUMP_H + frame_top + frame_border))
     want_x=$((main_x + board_cx + dx)) want_y=$((main_y + board_cy + dy))
-    found=$(captions | awk -v x="$want_x" -v y="$want_y" '$1 == x && $2 == y { print $1 "," $2 " " $3; exit }')
-    row "$title" "${DUMP_W}x$DUMP_H" "-" "${found% *}" "$want_x,$want_y" \
-        "caption strips: $(captions | awk '{ printf "%s,%s(%s) ", $1, $2, $3 }')"
-    [ -n "$found" ] || fail "$title: no caption strip at $want_x,$want_y"
+    found=$(captions | awk -v x="$want_x" -v y="$want_y" -v w="$outer_w" -v h="$outer_h" -v b="$frame_border" '
+        $1 == x && $3 == w && $2 == y { top = 1 }
+        $1 == x && $3 == w && $2 == y + h - b { bottom = 1 }
+        END { if (top && bottom) print "yes"; else if (top) print "no bottom border" }')
+    row "$name" "${DUMP_W}x$DUMP_H" "${want_w}x$want_h" "$([ -n "$found" ] && echo "$want_x,$want_y")" \
+        "$want_x,$want_y" "outer ${outer_w}x$outer_h${found:+ }${found#yes}"
+    [ "${DUMP_W}x$DUMP_H" = "${want_w}x$want_h" ] || fail "$title: client ${DUMP_W}x$DUMP_H, not ${want_w}x$want_h"
+    [ "$found" = yes ] || fail "$title: no frame ${outer_w}x$outer_h at $want_x,$want_y (caption strips: $(captions | tr '\n' ' '))"
 }
 
 app=
@@ -201,17 +212,16 @@ press "Instructions for Settings utility" Start
 wait_shown "Instructions for Settings utility" no || fail "Start did not hide the help window"
 wait_shown "Filter Jumpers" yes || fail "Start opened no popup"
 screenshot_now
-check_popup "Filter Jumpers" 552 120
+check_popup "Filter Jumpers" 552 120 201x9 "Filter Jumpers, Start"
 
 # A circle's accessible press action opens its popup pinned, beside Filter Jumpers.
 press Setup "USB Connector"
 wait_shown "USB Connector" yes || fail "the press action opened no USB Connector popup"
 screenshot_now
 cp "$shot" "$out/two-popups.png"
-check_popup "USB Connector" -200 248
-n=$(captions | wc -l)
-row "two popups at once" "-" "-" "$n strips" "2 strips" ""
-[ "$n" = 2 ] || fail "$n caption strips with two popups open"
+check_popup "USB Connector" -200 248 186x9 "USB Connector, pressed"
+# The same screenshot: Filter Jumpers is still there.
+check_popup "Filter Jumpers" 552 120 201x9 "Filter Jumpers, beside it"
 press "USB Connector" Done
 press "Filter Jumpers" Done
 wait_shown "USB Connector" no || fail "Done did not close USB Connector"
@@ -226,7 +236,7 @@ if [ -n "$pointer_rows" ]; then
     pointer move $((board_x + 52)) $((board_y + 116))
     wait_shown LED yes || fail "no LED popup under the pointer"
     screenshot_now
-    check_popup LED -200 104
+    check_popup LED -200 104 186x9 "LED, pointer"
     pointer move $((main_x + board_cx - 200 + 90)) $((main_y + board_cy + 104 + 4))
     sleep 0.5
     shown LED || fail "LED closed as the pointer went from its circle onto its caption"
