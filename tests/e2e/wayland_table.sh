@@ -105,7 +105,7 @@ screenshot_now() {
 # The popups' caption strips on the last screenshot, in logical pixels: "X Y W" a line.
 captions() {
     [ -n "$caption_colour" ] || return 0
-    /usr/bin/python3 "$here/wayland/wlshot.py" captions "$shot" "$caption_colour" |
+    /usr/bin/python3 "$here/wayland/wlshot.py" captions "$shot" "$caption_colour" $((frame_border * scale)) |
         awk -v s="$scale" '{ print $1 / s, $2 / s, $3 / s }'
 }
 
@@ -121,10 +121,15 @@ check_popup() {
     [ $((want_h + frame_top + frame_border)) -lt 122 ] && want_h=$((122 - frame_top - frame_border))
     outer_w=$((DUMP_W + 2 * frame_border)) outer_h=$((DUMP_H + frame_top + frame_border))
     want_x=$((main_x + board_cx + dx)) want_y=$((main_y + board_cy + dy))
+    # A screenshot again until the popup is drawn whole, for up to ten.
+    for _ in $(seq 10); do
     found=$(captions | awk -v x="$want_x" -v y="$want_y" -v w="$outer_w" -v h="$outer_h" -v b="$frame_border" '
         $1 == x && $3 == w && $2 == y { top = 1 }
         $1 == x && $3 == w && $2 == y + h - b { bottom = 1 }
         END { if (top && bottom) print "yes"; else if (top) print "no bottom border" }')
+    [ "$found" = yes ] && break
+    screenshot_now
+    done
     row "$name" "${DUMP_W}x$DUMP_H" "${want_w}x$want_h" "$([ -n "$found" ] && echo "$want_x,$want_y")" \
         "$want_x,$want_y" "outer ${outer_w}x$outer_h${found:+ }${found#yes}"
     [ "${DUMP_W}x$DUMP_H" = "${want_w}x$want_h" ] || fail "$title: client ${DUMP_W}x$DUMP_H, not ${want_w}x$want_h"
@@ -211,17 +216,15 @@ cp "$shot" "$out/help.png"
 press "Instructions for Settings utility" Start
 wait_shown "Instructions for Settings utility" no || fail "Start did not hide the help window"
 wait_shown "Filter Jumpers" yes || fail "Start opened no popup"
-screenshot_now
 check_popup "Filter Jumpers" 552 120 201x9 "Filter Jumpers, Start"
 
 # A circle's accessible press action opens its popup pinned, beside Filter Jumpers.
 press Setup "USB Connector"
 wait_shown "USB Connector" yes || fail "the press action opened no USB Connector popup"
-screenshot_now
-cp "$shot" "$out/two-popups.png"
 check_popup "USB Connector" -200 248 186x9 "USB Connector, pressed"
 # The same screenshot: Filter Jumpers is still there.
 check_popup "Filter Jumpers" 552 120 201x9 "Filter Jumpers, beside it"
+cp "$shot" "$out/two-popups.png"
 press "USB Connector" Done
 press "Filter Jumpers" Done
 wait_shown "USB Connector" no || fail "Done did not close USB Connector"

@@ -5,8 +5,9 @@ wlshot.py photograph SHOT JPEG [X,Y,W,H ...]
     decodes it (libjpeg-turbo's defaults), and prints "X Y DIFFERING": its top-left corner and how
     many of its pixels outside the given rectangles (relative to the photograph) differ from the
     picture; "none" when it is not on the screen.
-wlshot.py captions SHOT RRGGBB
-    Prints "X Y W H" of each solid strip of that colour at least 40 pixels wide and 4 high.
+wlshot.py captions SHOT RRGGBB [HEIGHT]
+    Prints "X Y W H" of each solid strip of that colour at least 40 pixels wide and HEIGHT (4)
+    high.
 """
 import re
 import sys
@@ -69,7 +70,8 @@ def main():
         holes = [tuple(int(v) for v in hole.split(",")) for hole in sys.argv[4:]]
         print(photograph(shot, sys.argv[3], holes))
     elif command == "captions":
-        for rect in strips(shot, rgb(sys.argv[3])):
+        least = int(sys.argv[4]) if len(sys.argv) > 4 else 4
+        for rect in strips(shot, rgb(sys.argv[3]), least):
             print("%d %d %d %d" % rect)
     else:
         sys.exit("unknown command %s" % command)
