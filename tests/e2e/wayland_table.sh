@@ -155,7 +155,7 @@ eval "$(env -u XDG_RUNTIME_DIR dbus-launch --sh-syntax)"
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 pointer_rows=
-[ "$compositor" = sway ] && { start_pointer; pointer_rows=yes; }
+[ "$compositor" = sway ] && { start_pointer; start_keyboard; pointer_rows=yes; }
 
 BXO_GEOMETRY_DUMP=$dump "$bin/settings" &
 app=$!
@@ -184,7 +184,7 @@ if [ "$compositor" = sway ]; then
     main_x=$WIN_X main_y=$WIN_Y main_w=$WIN_W main_h=$WIN_H
     row Setup "$main_client" "-" "$main_x,$main_y" "-" "${main_w}x$main_h tiled"
     sway_window "Instructions for Settings utility" || fail "sway has no help window"
-    help_centre="$((WIN_X + WIN_W / 2)),$((WIN_Y + WIN_H / 2))"
+    help_centre="$((WIN_X + WIN_W / 2)),$((WIN_Y + WIN_H / 2))" help_place=$WIN_X,$WIN_Y
     # Doubled, so that an odd size centres to the pixel; sway rounds the half pixel either way.
     off_x=$((2 * WIN_X + WIN_W - 1280)) off_y=$((2 * WIN_Y + WIN_H - 1024))
     row Help "${WIN_W}x$WIN_H" 488x221 "$WIN_X,$WIN_Y" "-" \
@@ -230,41 +230,9 @@ press "Filter Jumpers" Done
 wait_shown "USB Connector" no || fail "Done did not close USB Connector"
 wait_shown "Filter Jumpers" no || fail "Done did not close Filter Jumpers"
 
-board_x=$((main_x + board_cx)) board_y=$((main_y + menu_h + board_cy))
-if [ -n "$pointer_rows" ]; then
-    empty="$((board_x + 300)) $((board_y + 420))"
-    pointer move $empty
-    # The pointer onto LED's circle opens it; straight onto its caption keeps it; out again
-    # closes it.
-    pointer move $((board_x + 52)) $((board_y + 116))
-    wait_shown LED yes || fail "no LED popup under the pointer"
-    screenshot_now
-    check_popup LED -200 104 186x9 "LED, pointer"
-    pointer move $((main_x + board_cx - 200 + 90)) $((main_y + board_cy + 104 + 4))
-    sleep 0.5
-    shown LED || fail "LED closed as the pointer went from its circle onto its caption"
-    row "LED, pointer on caption" "-" "-" "$(shown LED && echo shown || echo closed)" shown ""
-    pointer move $empty
-    wait_shown LED no || fail "LED stayed after the pointer left it"
-    # A click pins External Power: the pointer's leaving keeps it.
-    pointer move $((board_x + 50)) $((board_y + 420))
-    wait_shown "External Power" yes || fail "no External Power popup under the pointer"
-    pointer click
-    pointer move $empty
-    sleep 0.5
-    row "External Power, pinned" "-" "-" "$(shown "External Power" && echo shown || echo closed)" \
-        "shown" "after the pointer left"
-    shown "External Power" || fail "pinned External Power closed as the pointer left"
-    press "External Power" Done
-    wait_shown "External Power" no || fail "Done did not close External Power"
-else
-    row "pointer rows" "-" "-" "-" "-" "need an outside pointer: sway only"
-fi
-
 # The photograph on the screen, pixel for pixel the picture for the scale outside the circles.
 picture=$root/settings/assets/boardphotograph.jpg
 [ "$scale" = 2 ] && picture=$root/settings/assets/boardphotograph@2x.jpg
-[ -n "$pointer_rows" ] && pointer move 0 0
 holes=$(awk -F'\t' -v s="$scale" -v x="$board_cx" -v y="$board_cy" \
     '$1 == "control" && $2 == "Setup" && $4 == "TBoardHighlight" {
         printf "%d,%d,%d,%d ", ($5 - x) * s, ($6 - y) * s, $7 * s, $8 * s }' "$dump")
@@ -282,6 +250,48 @@ row "Photograph $(basename "$picture")" "-" "-" "$px" "-" \
     "${differing:-?} pixels differ outside the circles"
 [ "$photo" != none ] || fail "the photograph $(basename "$picture") is not on the screen"
 [ "${differing:-1}" = 0 ] || fail "$differing pixels of the photograph differ from $(basename "$picture")"
+
+board_x=$((main_x + board_cx)) board_y=$((main_y + menu_h + board_cy))
+if [ -n "$pointer_rows" ]; then
+    empty="$((board_x + 300)) $((board_y + 420))"
+    pointer move $empty
+    # The pointer onto LED's circle opens it; straight onto its caption keeps it; out again
+    # closes it.
+    pointer move $((board_x + 52)) $((board_y + 116))
+    wait_shown LED yes || fail "no LED popup under the pointer"
+    screenshot_now
+    check_popup LED -200 104 186x9 "LED, pointer"
+    pointer move $((main_x + board_cx - 200 + 90)) $((main_y + board_cy + 104 + 4))
+    # A popup that closes wrongly does so at once: half a second lets it.
+    sleep 0.5
+    shown LED || fail "LED closed as the pointer went from its circle onto its caption"
+    row "LED, pointer on caption" "-" "-" "$(shown LED && echo shown || echo closed)" shown ""
+    pointer move $empty
+    wait_shown LED no || fail "LED stayed after the pointer left it"
+    # A click pins External Power: the pointer's leaving keeps it.
+    pointer move $((board_x + 50)) $((board_y + 420))
+    wait_shown "External Power" yes || fail "no External Power popup under the pointer"
+    pointer click
+    pointer move $empty
+    # As above: the time a wrong close needs.
+    sleep 0.5
+    row "External Power, pinned" "-" "-" "$(shown "External Power" && echo shown || echo closed)" \
+        "shown" "after the pointer left"
+    shown "External Power" || fail "pinned External Power closed as the pointer left"
+    press "External Power" Done
+    wait_shown "External Power" no || fail "Done did not close External Power"
+    # The Help menu from the keyboard (a virtual keyboard, wtype): the help window comes back
+    # at its place. The menu takes the second key once it shows: wtype waits half a second.
+    swaymsg '[title="^Setup$"] focus' >/dev/null
+    wtype -M alt h -m alt -s 500 o
+    wait_shown "Instructions for Settings utility" yes || fail "the Help menu's keys did not show the help window"
+    sway_window "Instructions for Settings utility"
+    row "Help (Help menu, keys)" "${WIN_W}x$WIN_H" 488x221 "$WIN_X,$WIN_Y" "$help_place" ""
+    [ "${WIN_W}x$WIN_H at $WIN_X,$WIN_Y" = "488x221 at $help_place" ] ||
+        fail "help window again ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y, not 488x221 at $help_place"
+else
+    row "pointer and key rows" "-" "-" "-" "-" "need an outside pointer and keyboard: sway only"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed on $compositor at scale $scale"

@@ -58,8 +58,17 @@ start_wayland_session() {
     unset DISPLAY
 }
 
+# A keyboard of the seat for the session's length (wlroots compositors only): keys sent by wtype
+# while the seat has none reach no window, whose keyboard comes with the first device.
+start_keyboard() {
+    wtype -s 86400000 &
+    WL_KEYBOARD_PID=$!
+}
+
 stop_wayland_session() {
     stop_pointer
+    [ -n "${WL_KEYBOARD_PID:-}" ] && kill "$WL_KEYBOARD_PID" 2>/dev/null
+    WL_KEYBOARD_PID=
     if [ -n "${WL_PID:-}" ]; then
         kill -- -"$WL_PID" 2>/dev/null || true
         wait "$WL_PID" 2>/dev/null || true
