@@ -23,7 +23,9 @@ start_wayland_session() {
                 --socket="$WAYLAND_DISPLAY" >"$WL_LOG" 2>&1 &
             ;;
         sway)
-            id "$WL_USER" >/dev/null 2>&1 || useradd --system --no-create-home "$WL_USER"
+            # Two runs may make the user at once: the one that loses finds it made.
+            id "$WL_USER" >/dev/null 2>&1 || useradd --system --no-create-home "$WL_USER" 2>/dev/null ||
+                id "$WL_USER" >/dev/null
             chown "$WL_USER" "$XDG_RUNTIME_DIR"
             printf 'output HEADLESS-1 mode %dx%d scale %d\n' $((1280 * WL_SCALE)) \
                 $((1024 * WL_SCALE)) "$WL_SCALE" >"$XDG_RUNTIME_DIR/sway.cfg"
