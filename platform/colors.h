@@ -15,6 +15,8 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindowText = 0xFF000008;
+constexpr TColor clActiveCaption = 0xFF000002;
+constexpr TColor clCaptionText = 0xFF000009;
 
 // The colour to draw with; system colours come from the application's palette.
 QColor ToQColor(TColor color);

@@ -8,16 +8,17 @@
 #include "platform/controltypes.h"
 #include "platform/menu.h"
 
+#include "platform/formgeometry.h"
+
 class QVBoxLayout;
-class TWindowFrame;
 
 // A top-level window. Its controls live on the client area, below the menu bar, so that their
 // positions are measured from the client area's top-left corner; Left, Top, Width and Height are
 // the window's outer position and size, frame included.
 //
 // Sizes and places are kept as asked (an outer size, or a client size grown to at least an outer
-// size; a place for the outer top-left corner) and derived from the frame the window manager
-// gives the window, again each time it tells a different one, so that the client area, the
+// size; a place for the outer top-left corner) and derived from the window's frame by the
+// geometry of the display's kind, again each time the frame changes, so that the client area, the
 // smallest size and the controls' layout follow the frame at once.
 class TForm : public QWidget {
     Q_OBJECT
@@ -38,6 +39,8 @@ class TForm : public QWidget {
 
 public:
     explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    // A form whose window goes where this kind of display puts it.
+    TForm(QWidget* parent, Qt::WindowFlags flags, DisplayKind display);
     ~TForm() override;
 
     QWidget* Client() const { return client_; }
@@ -61,17 +64,22 @@ public:
     // Puts the window's outer top-left corner at this place of the screen. The place holds
     // against the window manager's own placement when the window is next shown.
     void MoveTo(const QPoint& outerTopLeft);
+    // Whether a place given is one of the screen, which a rule keeps the window on; otherwise it
+    // is relative to the owner's window, as the window system draws it, and the window system
+    // keeps the window on the screen.
+    bool PlacesOnScreen() const { return geometry_->PlacesOnScreen(); }
     void SetWidth(int width);
     void SetHeight(int height);
     QSize ClientSize() const { return client_->size(); }
-    void SetClientSize(const QSize& size);
-    void SetOuterSize(const QSize& outer);
+    void SetClientSize(const QSize& size) { geometry_->SetClientSize(size); }
+    void SetOuterSize(const QSize& outer) { geometry_->SetOuterSize(outer); }
     // Keeps the size asked for, grown where it falls short of this outer size.
-    void GrowToOuterSize(const QSize& outer);
+    void GrowToOuterSize(const QSize& outer) { geometry_->GrowToOuterSize(outer); }
     // Makes the size asked for the window's smallest, however that size was given.
-    void KeepSizeAsMinimum();
+    void KeepSizeAsMinimum() { geometry_->KeepSizeAsMinimum(); }
     // Places the outer top-left corner where the rule puts a window of the given outer size;
-    // the rule is asked again while the frame is not yet known for sure.
+    // the rule is asked again while the frame is not yet known for sure. A display that places
+    // top-level windows itself leaves their place to it.
     void PlaceBy(std::function<QPoint(const QSize& outer)> rule);
 
     TMainMenu* Menu() const { return menu_; }
@@ -115,26 +123,19 @@ protected:
     virtual void LayOutControls() {}
 
 private:
+    friend class TFormGeometry;
+
     int MenuBarHeight() const;
-    // Sizes the window and its client area at once, so that controls laid out next see it.
+    // Sizes the window and its client area at once for a menu bar and client area of this size,
+    // so that controls laid out next see it.
     void ResizeWindow(const QSize& size);
-    // The size of the window itself that what was asked and the frame give.
-    QSize WantedSize() const;
-    // Derives the window's size and smallest size from what was asked and the frame.
-    void ApplySize();
-    void ApplyPlace();
-    // The frame changed, or the window left the maximised state: what was derived from another
-    // frame is derived again.
-    void FollowFrame();
-    // Moves a window that the window manager placed elsewhere back to the place asked for.
-    void KeepPlace();
-    // The program hid the window: it is shown again where it was.
-    void HoldPlaceWhileHidden();
-    // Asks again for the size derived for a frame told once the window was on the screen when
-    // the window manager then tells the size the window had before.
-    void KeepSize();
+    // The frame the window draws around its menu bar and client area, if any.
+    QMargins DrawnFrame() const;
+    void SetDrawnFrame(const QMargins& frame);
     void AlignToWorkArea();
 
+    // Made last in the constructor; before, the form's own events come with none.
+    TFormGeometry* geometry_ = nullptr;
     QVBoxLayout* layout_;
     QWidget* client_;
     QPointer<TMainMenu> menu_;
@@ -146,26 +147,6 @@ private:
     TNotifyEvent onActivate_;
     TNotifyEvent onDeactivate_;
     TNotifyEvent onClose_;
-    TWindowFrame* frame_;
-    // What was asked: an outer size, or a client size; at least this outer size.
-    QSize requestedOuter_;
-    QSize requestedClient_;
-    QSize atLeastOuter_;
-    bool sizeIsMinimum_ = false;
-    // The frame the present size was derived with.
-    QMargins sizedWith_;
-    std::function<QPoint(const QSize&)> placement_;
-    int placeCorrections_ = 0;
-    // The size the window had on the screen before a frame told later sized it again, while the
-    // window manager may still tell it; invalid once it tells another.
-    QSize sizeBeforeFrame_;
-    int sizeCorrections_ = 0;
-    // The window manager has put the window at its place as counted with a frame told while
-    // the window was maximised; the next frame told places it again.
-    bool placeHeld_ = false;
-    // Hidden by the program, the window goes back to its place as it is shown again: a window
-    // manager may move a window it lets go by its frame.
-    bool placeHeldWhileHidden_ = false;
 };
 
 // The size a control is centred against: for a control on a form's client area, the form's

@@ -1,7 +1,10 @@
 #include "platform/messagebox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "platform/formgeometry.h"
 
 namespace {
 MessageBoxResponder& Responder() {
@@ -19,12 +22,20 @@ QMessageBox::Icon IconOf(unsigned flags) {
             return QMessageBox::NoIcon;
     }
 }
+
+// On Wayland the box is a child of the active window, so that a compositor that centres a window
+// over its parent does so; an X11 window manager places it as a window of its own.
+QWidget* Owner() {
+    if (ApplicationDisplayKind() != DisplayKind::Wayland) return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->windowType() != Qt::ToolTip ? active : nullptr;
+}
 }  // namespace
 
 int ShowMessageBox(const QString& text, const QString& caption, unsigned flags) {
     if (Responder()) return Responder()(text, caption, flags);
 
-    QMessageBox box(IconOf(flags), caption, text);
+    QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, Owner());
     if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const bool retryCancel = (flags & 0xF) == MB_RETRYCANCEL;
     QPushButton* first = box.addButton(retryCancel ? QMessageBox::Retry : QMessageBox::Ok);

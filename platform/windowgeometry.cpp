@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/formgeometry.h"
 #include "platform/frameextents.h"
 
 namespace {
@@ -103,10 +104,18 @@ void TWindowFrame::Tell(const QMargins& margins, bool fresh) {
     if (changed) emit Changed();
 }
 
+namespace {
+
+const TFormGeometry* GeometryOf(const QWidget* window) {
+    if (!window->isWindow()) return nullptr;
+    return window->findChild<TFormGeometry*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
 QMargins FrameMargins(const QWidget* window) {
     if (!window->isWindow()) return QMargins();
-    if (const auto* frame = window->findChild<TWindowFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        return frame->Margins();
+    if (const TFormGeometry* geometry = GeometryOf(window)) return geometry->Frame();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -114,10 +123,12 @@ QMargins FrameMargins(const QWidget* window) {
 }
 
 QSize OuterSize(const QWidget* window) {
+    if (const TFormGeometry* geometry = GeometryOf(window)) return geometry->OuterSize();
     return window->size().grownBy(FrameMargins(window));
 }
 
 QRect OuterRectOnScreen(const QWidget* window) {
+    if (const TFormGeometry* geometry = GeometryOf(window)) return geometry->OuterRectOnScreen();
     QPoint place = window->geometry().topLeft();
     if (const QWindow* native = window->windowHandle())
         if (const std::optional<QPoint> read = ReadScreenPosition(native)) place = *read;

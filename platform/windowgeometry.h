@@ -56,7 +56,7 @@ private:
     bool watchingNative_ = false;
 };
 
-// The window's frame: its TWindowFrame's, or as Qt reports it for a window without one.
+// A window's frame: a form's as its geometry counts it, or as Qt reports it for another window.
 QMargins FrameMargins(const QWidget* window);
 QSize OuterSize(const QWidget* window);
 // The window with its frame where it is on the screen now, for telling whether the pointer is on

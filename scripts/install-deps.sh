@@ -11,6 +11,7 @@ packages=(
     xfwm4 metacity mutter icewm fluxbox kwin-x11
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db po4a gettext libc-l10n
     dbus-x11 at-spi2-core python3-pyatspi python3-xlib
+    qt6-wayland weston sway grim wtype libwayland-dev python3-pil
     "$@"
 )
 

@@ -48,7 +48,9 @@ void TBoardHighlight::ShowPopup() {
         designPlace = QPoint(board->DesignLeft(), board->DesignTop());
     }
     const QRect referenceRect = reference ? reference->geometry() : QRect();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const std::optional<QSize> screen =
+        popup_->PlacesOnScreen() ? std::optional(QGuiApplication::primaryScreen()->size())
+                                 : std::nullopt;
     popup_->PlaceBy([=](const QSize& outer) {
         return PopupPlace(referenceRect, designPlace, panelPlace, outer, screen);
     });

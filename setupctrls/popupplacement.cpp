@@ -15,11 +15,12 @@ int KeptOnScreen(int position, int size, int screenSize) {
 
 QPoint PopupPlace(const QRect& reference, const std::optional<QPoint>& designPlace,
                   const std::optional<QPoint>& panelPlace, const QSize& outer,
-                  const QSize& screen) {
+                  const std::optional<QSize>& screen) {
     QPoint shift;
     if (designPlace) shift = *designPlace - panelPlace.value_or(QPoint());
     if (!panelPlace) shift = QPoint(0, -(reference.height() + kGapBelowBoard));
     const QPoint place = reference.topLeft() - shift;
-    return QPoint(KeptOnScreen(place.x(), outer.width(), screen.width()),
-                  KeptOnScreen(place.y(), outer.height(), screen.height()));
+    if (!screen) return place;
+    return QPoint(KeptOnScreen(place.x(), outer.width(), screen->width()),
+                  KeptOnScreen(place.y(), outer.height(), screen->height()));
 }

@@ -14,6 +14,8 @@
 // With a panel the popup lands on the panel's place, moved as far as the board image has moved
 // since its first paint; without one, at the reference's left edge, 38 pixels below its bottom.
 // These client coordinates serve as screen coordinates; then the popup of this outer size is
-// kept on the screen, each axis once.
+// kept on the screen, each axis once. Without a screen (a popup placed relative to its owner's
+// window, which the window system keeps on the screen) the place stays as it is.
 QPoint PopupPlace(const QRect& reference, const std::optional<QPoint>& designPlace,
-                  const std::optional<QPoint>& panelPlace, const QSize& outer, const QSize& screen);
+                  const std::optional<QPoint>& panelPlace, const QSize& outer,
+                  const std::optional<QSize>& screen);

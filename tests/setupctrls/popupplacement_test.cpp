@@ -1,5 +1,5 @@
 // Where a popup opens: over its panel's place, moved with the board image, or below the board;
-// kept on the screen one axis at a time.
+// kept on the screen one axis at a time, unless the window system keeps it there.
 #include <gtest/gtest.h>
 
 #include "setupctrls/popupplacement.h"
@@ -32,6 +32,12 @@ TEST(PopupPlace, FollowsThePanelTheBoardAndTheScreenEdges) {
     for (const Case& c : cases)
         EXPECT_EQ(PopupPlace(c.reference, c.designPlace, c.panelPlace, outer, screen), c.expected)
             << c.what;
+}
+
+TEST(PopupPlace, WithoutAScreenThePlaceIsNotClamped) {
+    EXPECT_EQ(PopupPlace(QRect(240, 60, 600, 536), QPoint(200, 32), QPoint(-900, 5000),
+                         QSize(203, 143), std::nullopt),
+              QPoint(-860, 5028));
 }
 
 TEST(PopupPlace, KeepsEachAxisOnceEvenWhenThePopupIsLargerThanTheScreen) {

@@ -1,0 +1,27 @@
+"""Presses a button of settings through the accessibility bus, as a screen reader would.
+
+press.py <window title> <button name>   a push button of that window (a circle on the board is
+                                        a push button of the main window, named by its popup)
+"""
+import sys
+
+import pyatspi
+
+sys.path.insert(0, __file__.rsplit("/", 2)[0])
+from atspi import application, find  # noqa: E402
+
+title, name = sys.argv[1], sys.argv[2]
+app = application()
+# The application's windows are its children (fillers on Wayland, frames on X11).
+window = next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+               if w is not None and w.name == title), None)
+if window is None:
+    sys.exit("no window %r on the accessibility bus" % title)
+button = find(window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == name)
+if button is None:
+    sys.exit("no button %r in %r" % (name, title))
+action = button.queryAction()
+names = [action.getName(i) for i in range(action.nActions)]
+if "Press" not in names:
+    sys.exit("%r has no press action (%s)" % (name, ", ".join(names)))
+action.doAction(names.index("Press"))
