@@ -1,6 +1,10 @@
 #include "platform/pointer.h"
 
 #include <QCursor>
+#include <QWidget>
+
+#include "platform/formgeometry.h"
+#include "platform/windowgeometry.h"
 
 namespace {
 PointerSource& Source() {
@@ -15,4 +19,16 @@ QPoint PointerScreenPos() {
 
 void SetPointerSource(PointerSource source) {
     Source() = std::move(source);
+}
+
+bool PointerOnWindow(const QWidget* window) {
+    if (ApplicationDisplayKind() == DisplayKind::Wayland) return window->underMouse();
+    return OuterRectOnScreen(window).contains(PointerScreenPos());
+}
+
+void AfterPointerLeft(QObject* context, std::function<void()> decide) {
+    if (ApplicationDisplayKind() == DisplayKind::Wayland)
+        QMetaObject::invokeMethod(context, std::move(decide), Qt::QueuedConnection);
+    else
+        decide();
 }

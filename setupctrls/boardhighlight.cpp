@@ -151,13 +151,17 @@ void TBoardHighlight::MouseEnter(int p) {
 void TBoardHighlight::MouseLeave(int p) {
     if (!lit_) return;
     if (popup_ && !pinned_) {
-        if (OuterRectOnScreen(popup_).contains(PointerScreenPos())) {
-            // The pointer went from the circle into the popup: keep it until it leaves that.
-            popup_->CloseOnLeave = true;
-            PinPopup();
-        } else {
-            popup_->Close();
-        }
+        AfterPointerLeft(this, Guarded([this] {
+                             if (!popup_ || pinned_) return;
+                             if (PointerOnWindow(popup_)) {
+                                 // The pointer went from the circle into the popup: keep it until
+                                 // it leaves that.
+                                 popup_->CloseOnLeave = true;
+                                 PinPopup();
+                             } else {
+                                 popup_->Close();
+                             }
+                         }));
     }
     if (p == 1) return;
     for (TBoardHighlight* member : Group()) member->MouseLeave(1);

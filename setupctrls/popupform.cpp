@@ -114,7 +114,7 @@ void TPopupForm::WindowActivated(bool active) {
 // closes it.
 void TPopupForm::leaveEvent(QEvent* event) {
     TForm::leaveEvent(event);
-    RunGuarded([this] {
-        if (CloseOnLeave && !OuterRectOnScreen(this).contains(PointerScreenPos())) Close();
-    });
+    AfterPointerLeft(this, Guarded([this] {
+                         if (CloseOnLeave && !PointerOnWindow(this)) Close();
+                     }));
 }
