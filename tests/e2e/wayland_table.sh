@@ -147,7 +147,7 @@ stop_all() {
 trap stop_all EXIT
 
 echo "== Wayland window table: $compositor at scale $scale (logical pixels)"
-[ -n "$caption_colour" ] || fail "the popups' caption colour is not in platform/popupframe.h"
+[ -n "$caption_colour" ] || fail "the popups' caption colour is not set"
 start_wayland_session "$compositor" "$scale"
 # A session bus of our own, and the accessibility bus beside it.
 # (Its own runtime folder: sway's is another user's.)
