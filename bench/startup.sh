@@ -13,8 +13,6 @@ scales=("${@:-1 2}")
 source "$root/bench/statistics.sh"
 trap stop_x_session EXIT
 
-column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }
-
 for scale in ${scales[*]}; do
     XSESSION_SCREEN=$((1280 * scale))x$((1024 * scale))x24 start_x_session
     # A point inside the photograph of both windows, in the screen's own (unscaled) pixels.
@@ -25,11 +23,5 @@ for scale in ${scales[*]}; do
         bare+=("$(QT_SCALE_FACTOR=$scale "$bin/firstpaint" --linger 1000 $x $y "$bin/barewindow")")
     done
     stop_x_session
-    st=$(column 1 "${settings[@]}") bt=$(column 1 "${bare[@]}")
-    sm=$(column 2 "${settings[@]}") bm=$(column 2 "${bare[@]}")
-    sl=$(column 3 "${settings[@]}") bl=$(column 3 "${bare[@]}")
-    paired=$(paired_ratio "$(printf '%s\n' "${settings[@]}" | awk '{ print $1 }')" \
-        "$(printf '%s\n' "${bare[@]}" | awk '{ print $1 }')")
-    echo "scale $scale (median of $runs): photograph on the screen: settings $st ms, bare window $bt ms, ratio $(ratio "$st" "$bt"), median of paired ratios $paired"
-    echo "scale $scale (median of $runs): peak memory then: settings $sm kB, bare window $bm kB, ratio $(ratio "$sm" "$bm"); 1 s later: settings $sl kB, bare window $bl kB, ratio $(ratio "$sl" "$bl")"
+    report_startups "scale $scale" screen settings bare
 done

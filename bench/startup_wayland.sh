@@ -15,8 +15,6 @@ scales=("${@:-1 2}")
 source "$root/bench/statistics.sh"
 trap stop_wayland_session EXIT
 
-column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }
-
 for scale in ${scales[*]}; do
     start_wayland_session sway "$scale"
     # A point inside the photograph of both windows, tiled over the whole output (logical).
@@ -27,11 +25,5 @@ for scale in ${scales[*]}; do
         bare+=("$("$bin/wlfirstpaint" --linger 1000 $x $y "$bin/barewindow")")
     done
     stop_wayland_session
-    st=$(column 1 "${settings[@]}") bt=$(column 1 "${bare[@]}")
-    sm=$(column 2 "${settings[@]}") bm=$(column 2 "${bare[@]}")
-    sl=$(column 3 "${settings[@]}") bl=$(column 3 "${bare[@]}")
-    paired=$(paired_ratio "$(printf '%s\n' "${settings[@]}" | awk '{ print $1 }')" \
-        "$(printf '%s\n' "${bare[@]}" | awk '{ print $1 }')")
-    echo "Wayland scale $scale (median of $runs): photograph on the output: settings $st ms, bare window $bt ms, ratio $(ratio "$st" "$bt"), median of paired ratios $paired"
-    echo "Wayland scale $scale (median of $runs): peak memory then: settings $sm kB, bare window $bm kB, ratio $(ratio "$sm" "$bm"); 1 s later: settings $sl kB, bare window $bl kB, ratio $(ratio "$sl" "$bl")"
+    report_startups "Wayland scale $scale" output settings bare
 done
