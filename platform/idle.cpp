@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "platform/application.h"
+#include "platform/formgeometry.h"
 #include "platform/guarded.h"
 
 namespace {
@@ -16,11 +17,12 @@ namespace {
 // Delivered after every event posted before it, since it carries the lowest priority.
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-bool AWindowIsExposed() {
+QList<QWindow*> ExposedWindows() {
+    QList<QWindow*> exposed;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed())
-            return true;
-    return false;
+            exposed << widget->windowHandle();
+    return exposed;
 }
 
 // Watches the loop, and counts the events as activity, only while a handler is installed.
@@ -52,8 +54,11 @@ private:
         }
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != kProbe) active_ = true;
+        if (event->type() == QEvent::UpdateRequest && !windowPainted_ &&
+            presentationAsked_.contains(watched))
+            windowPainted_ = true;
         return false;
     }
 
@@ -67,10 +72,26 @@ private:
     void AboutToBlock() {
         if (!handler_ || probePosted_ || !active_) return;
         if (!windowPainted_) {
-            windowPainted_ = AWindowIsExposed();
+            const QList<QWindow*> exposed = ExposedWindows();
+            if (ApplicationDisplayKind() == DisplayKind::Wayland)
+                AskForPresentation(exposed);
+            else
+                windowPainted_ = !exposed.isEmpty();
             if (!windowPainted_) return;
         }
         PostProbe();
+    }
+
+    // A Wayland compositor may never show a window's first frames: a tiling one maps the window
+    // at the window's own size, then gives it its tile, and shows only the frame of that size.
+    // A window is on the screen once the compositor has shown a frame of it, which it tells by
+    // the frame's callback: an update asked for after the window's first frame comes only then.
+    void AskForPresentation(const QList<QWindow*>& exposed) {
+        for (QWindow* window : exposed) {
+            if (presentationAsked_.contains(window)) continue;
+            presentationAsked_ << window;
+            window->requestUpdate();
+        }
     }
 
     void PostProbe() {
@@ -89,6 +110,7 @@ private:
 
     TIdleEvent handler_;
     bool windowPainted_ = false;
+    QList<QPointer<QObject>> presentationAsked_;
     bool active_ = true;
     bool probePosted_ = false;
 };

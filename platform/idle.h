@@ -7,9 +7,10 @@
 //
 // An idle moment: the event loop is about to wait, every event posted before has been
 // delivered, something happened since the previous idle moment, and a window of the
-// application has been shown and painted (its surface exposed) at some time before. Until a
-// window has been painted there is no idle moment at all, so a handler installed at creation
-// runs only once the first window is on the screen.
+// application has been shown and painted (its surface exposed; on Wayland, a frame of it shown
+// by the compositor) at some time before. Until a window has been painted there is no idle
+// moment at all, so a handler installed at creation runs only once the first window is on the
+// screen.
 //
 // Done comes in true. A handler that leaves it true is called again at the next idle moment,
 // after further events; one that sets it false is called again before the loop waits. An

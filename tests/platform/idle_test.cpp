@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,6 +68,27 @@ TEST(ApplicationIdle, ErrorGoesToTheStandardReport) {
     RunFor(100);
     SetMessageBoxResponder({});
     EXPECT_EQ(reports, QStringList{"idle failed"});
+}
+
+// A tiling compositor maps a window at the window's own size, then gives it its tile: the frame
+// the user sees first is the one at the tile's size, and the first idle moment comes after it.
+// Runs in a headless sway (tests/e2e/wayland_idle.sh).
+TEST(ApplicationIdleOnWayland, FirstIdleComesAfterTheFrameAtTheCompositorsSize) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        GTEST_SKIP() << "needs a tiling Wayland compositor";
+    QWidget window;
+    const QSize own(300, 200);
+    window.resize(own);
+    QSize atFirstIdle;
+    SetApplicationOnIdle([&](QObject*, bool&) {
+        SetApplicationOnIdle({});
+        atFirstIdle = window.size();
+    });
+    window.showMaximized();
+    ASSERT_TRUE(RunLoopUntil([&] { return atFirstIdle.isValid(); }));
+    RunFor(300);  // any later size the compositor gives
+    EXPECT_NE(atFirstIdle, own);
+    EXPECT_EQ(atFirstIdle, window.size());
 }
 
 }  // namespace
