@@ -23,6 +23,7 @@ TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
     setAutoFillBackground(true);
     autoSize_ = true;
+    if (parent) parent->installEventFilter(this);
 }
 
 TBoardImage::~TBoardImage() {
@@ -116,6 +117,10 @@ bool TBoardImage::event(QEvent* event) {
     // once with the control where the description put it and then again.
     if (event->type() == QEvent::Show && !designRecorded_ && window()->windowHandle())
         window()->windowHandle()->installEventFilter(this);
+    // A window resized by the window system is painted at once at its new size: centring the
+    // control then, before that paint, spares the paint that would move it and draw it again.
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
     if (event->type() == WindowMessage::EventType()) {
         auto* message = static_cast<WindowMessage*>(event);
         if (message->Msg == WM_OPENFIRSTPOPUP) {
@@ -128,6 +133,9 @@ bool TBoardImage::event(QEvent* event) {
 }
 
 bool TBoardImage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && designRecorded_ &&
+        centerOnForm_)
+        CenterOnParent();
     const auto* handle = qobject_cast<QWindow*>(watched);
     if (handle && ((event->type() == QEvent::Expose && handle->isExposed()) ||
                    event->type() == QEvent::UpdateRequest)) {

@@ -72,6 +72,18 @@ TEST(BoardImage, TheFirstPaintFindsItInItsPlace) {
     EXPECT_EQ(window.board->y(), (OuterSize(&window.form).height() - 200) / 2);
 }
 
+TEST(BoardImage, AResizedWindowPaintsItOnceInItsNewPlace) {
+    BoardWindow window;
+    window.Show();
+    PaintCounter counter(window.board);
+    // As the window system resizes a window: a tiling compositor gives a shown one its tile.
+    window.form.resize(window.form.width() + 100, window.form.height() + 60);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1) << "centred before the paint, not moved by it and painted again";
+    EXPECT_EQ(window.board->x(), (OuterSize(&window.form).width() - 300) / 2);
+    EXPECT_EQ(window.board->y(), (OuterSize(&window.form).height() - 200) / 2);
+}
+
 TEST(BoardImage, LargerThanItsWindowGetsANegativePositionRoundedTowardZero) {
     BoardWindow window;
     window.Show();
