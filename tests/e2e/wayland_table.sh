@@ -1,6 +1,7 @@
 # The window table of settings on a headless Wayland compositor at one output scale, in one
 # start: the main window, the help window (client size from the compositor, and its place),
-# Start's popup, a circle's popup opened by its accessible press action and, where the
+# Start's popup, a circle's popup opened by its accessible press action, the technical-support
+# window's client size and, where the
 # compositor takes an outside pointer and keyboard (sway), one opened by the pointer, two popups
 # at once, a popup pinned by a click surviving the pointer's leaving, the pointer onto a popup's
 # caption keeping it, the help window back at its place from the Help menu's keys; and the
@@ -230,6 +231,19 @@ press "USB Connector" Done
 press "Filter Jumpers" Done
 wait_shown "USB Connector" no || fail "Done did not close USB Connector"
 wait_shown "Filter Jumpers" no || fail "Done did not close Filter Jumpers"
+
+# Technical Support, its menu entry pressed on the accessibility bus: a top-level window the
+# compositor places, at its client size.
+press --entry "Technical Support"
+wait_shown "Technical Support" yes || fail "the menu entry opened no technical-support window"
+for _ in $(seq 100); do
+    if [ "$compositor" = sway ]; then sway_window "Technical Support" && break; else weston_view "Technical Support" && break; fi
+    sleep 0.1
+done
+row "Technical Support" "${WIN_W:-?}x${WIN_H:-?}" 305x122 "${WIN_X:-?},${WIN_Y:-?}" "-" ""
+[ "${WIN_W:-}x${WIN_H:-}" = 305x122 ] || fail "technical-support client ${WIN_W:-}x${WIN_H:-}, not 305x122"
+press "Technical Support" Close
+wait_shown "Technical Support" no || fail "Close did not close the technical-support window"
 
 # The photograph on the screen, pixel for pixel the picture for the scale outside the circles.
 picture=$root/settings/assets/boardphotograph.jpg

@@ -2,6 +2,7 @@
 
 press.py <window title> <button name>   a push button of that window (a circle on the board is
                                         a push button of the main window, named by its popup)
+press.py --entry <entry name>           a menu entry of the program, its menu closed
 """
 import sys
 
@@ -10,8 +11,16 @@ import pyatspi
 sys.path.insert(0, __file__.rsplit("/", 2)[0])
 from atspi import application, find  # noqa: E402
 
-title, name = sys.argv[1], sys.argv[2]
 app = application()
+if sys.argv[1] == "--entry":
+    name = sys.argv[2]
+    entry = find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == name)
+    if entry is None:
+        sys.exit("no menu entry %r" % name)
+    action = entry.queryAction()
+    action.doAction(0)
+    sys.exit()
+title, name = sys.argv[1], sys.argv[2]
 # The application's windows are its children (fillers on Wayland, frames on X11).
 window = next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                if w is not None and w.name == title), None)
