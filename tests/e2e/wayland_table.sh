@@ -1,10 +1,10 @@
 # The window table of settings on a headless Wayland compositor at one output scale, in one
 # start: the main window, the help window (client size from the compositor, and its place),
 # Start's popup, a circle's popup opened by its accessible press action, the technical-support
-# window's client size and, where the
-# compositor takes an outside pointer and keyboard (sway), one opened by the pointer, two popups
-# at once, a popup pinned by a click surviving the pointer's leaving, the pointer onto a popup's
-# caption keeping it, the help window back at its place from the Help menu's keys; and the
+# window's client size and, where the compositor takes an outside pointer and keyboard (sway),
+# one opened by the pointer, two popups at once, a popup pinned by a click surviving the
+# pointer's leaving, the pointer onto a popup's caption keeping it, the help window back at its
+# place from the Help menu's keys; and the
 # photograph on the screen pixel for pixel the picture for the scale. One row a window, as the
 # X11 table prints them.
 #
