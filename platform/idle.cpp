@@ -56,9 +56,12 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != kProbe) active_ = true;
-        if (event->type() == QEvent::UpdateRequest && !windowPainted_ &&
-            presentationAsked_.contains(watched))
+        // The window's own update request is asked for only here; a widget window answers one
+        // by painting itself whole again, which the window does not need: it is taken.
+        if (event->type() == QEvent::UpdateRequest && awaitingPresentation_.removeAll(watched)) {
             windowPainted_ = true;
+            return true;
+        }
         return false;
     }
 
@@ -88,8 +91,8 @@ private:
     // the frame's callback: an update asked for after the window's first frame comes only then.
     void AskForPresentation(const QList<QWindow*>& exposed) {
         for (QWindow* window : exposed) {
-            if (presentationAsked_.contains(window)) continue;
-            presentationAsked_ << window;
+            if (awaitingPresentation_.contains(window)) continue;
+            awaitingPresentation_ << window;
             window->requestUpdate();
         }
     }
@@ -110,7 +113,7 @@ private:
 
     TIdleEvent handler_;
     bool windowPainted_ = false;
-    QList<QPointer<QObject>> presentationAsked_;
+    QList<QPointer<QObject>> awaitingPresentation_;
     bool active_ = true;
     bool probePosted_ = false;
 };

@@ -287,16 +287,23 @@ const QImage& TBoardHighlight::ViewOfState() const {
     return lit_ && groupActive_ ? activeView_ : litView_;
 }
 
+void TBoardHighlight::PrepareFirstPaint() {
+    if (imagesBuilt_) return;
+    imagesBuilt_ = true;
+    RunGuarded([this] {
+        if (!NormalImageCurrent()) BuildImages();
+        QTimer::singleShot(0, this, [this] { CompleteImages(); });
+        boardMenu_ = OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
+        BuildMenuEntry();
+    });
+}
+
 void TBoardHighlight::paintEvent(QPaintEvent*) {
-    if (!imagesBuilt_) {
-        imagesBuilt_ = true;
-        RunGuarded([this] {
-            if (!NormalImageCurrent()) BuildImages();
-            QTimer::singleShot(0, this, [this] { CompleteImages(); });
-            boardMenu_ =
-                OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
-            BuildMenuEntry();
-        });
+    PrepareFirstPaint();
+    if (!painted_) {
+        painted_ = true;
+        // Prepared as the window was exposed: what lies under the control may have changed since.
+        if (!NormalImageCurrent()) RunGuarded([this] { BuildImages(); });
     }
     QPainter(this).drawImage(0, 0, ViewOfState());
 }

@@ -99,6 +99,10 @@ public:
     // snapshot when the event loop next runs after that paint, or at once when something needs
     // them sooner; either way they are the same.
     void BuildImages();
+    // The first paint's work: the images and the menu entry, once. The board image has it done
+    // just before the window's first paint, so that the menu bar that paint draws already holds
+    // the entry.
+    void PrepareFirstPaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -159,6 +163,7 @@ private:
     QString identTitle_;
     QPointer<TMainMenu> boardMenu_;
     bool imagesBuilt_ = false;
+    bool painted_ = false;  // the first paint has drawn the control
     bool createPopup_ = true;
     bool pinned_ = false;
     bool groupActive_ = false;

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/colors.h"
+#include "platform/exactclass.h"
 #include "platform/form.h"
 #include "platform/guarded.h"
 #include "platform/snapshot.h"
@@ -140,9 +141,18 @@ bool TBoardImage::eventFilter(QObject* watched, QEvent* event) {
     if (handle && ((event->type() == QEvent::Expose && handle->isExposed()) ||
                    event->type() == QEvent::UpdateRequest)) {
         watched->removeEventFilter(this);
-        if (!designRecorded_ && isVisible()) PlaceForPaint();
+        if (!designRecorded_ && isVisible()) {
+            PlaceForPaint();
+            PrepareHighlightsForPaint();
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TBoardImage::PrepareHighlightsForPaint() {
+    for (QObject* child : children())
+        if (IsExactClass<TBoardHighlight>(child) && static_cast<QWidget*>(child)->isVisible())
+            static_cast<TBoardHighlight*>(child)->PrepareFirstPaint();
 }
 
 void TBoardImage::OpenFirstPopup() {

@@ -95,6 +95,8 @@ private:
     bool PlaceForPaint();
     // Answers whether the control moved.
     bool CenterOnParent();
+    // The highlights' first-paint work, for the window's first paint to show its result whole.
+    void PrepareHighlightsForPaint();
     void SetOpaqueHint(bool opaque);
 
     TPicture picture_;

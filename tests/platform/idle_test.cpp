@@ -13,6 +13,22 @@
 
 namespace {
 
+// The sizes at which a widget is painted, in order.
+class PaintSizes : public QObject {
+public:
+    explicit PaintSizes(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) sizes << widget_->size();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
 TEST(ApplicationIdle, FirstIdleComesAfterAWindowWasShownAndPainted) {
     int calls = 0, paintsAtFirstCall = -1;
     QWidget window;
@@ -79,16 +95,22 @@ TEST(ApplicationIdleOnWayland, FirstIdleComesAfterTheFrameAtTheCompositorsSize) 
     QWidget window;
     const QSize own(300, 200);
     window.resize(own);
+    PaintSizes painted(&window);
     QSize atFirstIdle;
+    QList<QSize> paintedByFirstIdle;
     SetApplicationOnIdle([&](QObject*, bool&) {
         SetApplicationOnIdle({});
         atFirstIdle = window.size();
+        paintedByFirstIdle = painted.sizes;
     });
     window.showMaximized();
     ASSERT_TRUE(RunLoopUntil([&] { return atFirstIdle.isValid(); }));
     RunFor(300);  // any later size the compositor gives
     EXPECT_NE(atFirstIdle, own);
     EXPECT_EQ(atFirstIdle, window.size());
+    // Waiting for the compositor's frame paints nothing of its own: a frame at the window's
+    // own size that the compositor never shows costs a whole window of fresh memory.
+    EXPECT_EQ(paintedByFirstIdle, (QList<QSize>{own, atFirstIdle}));
 }
 
 }  // namespace

@@ -123,12 +123,12 @@ TEST(BoardHighlight, AnImageMadeAheadIsTheFirstPaintsOwn) {
         BoardWindow window;
         auto* highlight = window.Add("LED", htOptions, QRect(50, 20, 41, 21));
         highlight->SetCreatePopup(false);
-        // Shown, but not yet painted, as while the window manager frames the window.
+        // Shown and exposed, but not yet painted.
         window.form.setUpdatesEnabled(false);
         window.form.show();
         QCoreApplication::processEvents();
-        ASSERT_FALSE(highlight->ImagesBuilt()) << change;
-        EXPECT_FALSE(highlight->NormalImage().isNull()) << change << ": made ahead";
+        EXPECT_TRUE(highlight->ImagesBuilt()) << change << ": made as the window was exposed";
+        EXPECT_FALSE(highlight->NormalImage().isNull()) << change;
 
         apply(window, highlight);
         QImage expected = SnapshotUnder(window.board, highlight->geometry(), 1.0);

@@ -2,6 +2,10 @@
 // the title, the entry as a switch for the group's popup, and the title-derived texts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <functional>
+
 #include "platform/components.h"
 #include "platform/menu.h"
 #include "setupctrls/popupform.h"
@@ -64,6 +68,36 @@ TEST(HighlightMenu, WithoutHelpGroupItemsGoAtTheEndInKindOrder) {
     window.Show();
     EXPECT_EQ(window.TopCaptions(),
               BoardMenuCaptions({"&File", "&Settings", "&Calibration", "&Options"}));
+}
+
+// The menu bar as the window's first paint draws it, and how often it is painted.
+class MenuBarPaints : public QObject {
+public:
+    MenuBarPaints(QMenuBar* bar, std::function<QStringList()> captions)
+        : captions_(std::move(captions)) {
+        bar->installEventFilter(this);
+    }
+    QStringList atFirstPaint;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && paints++ == 0) atFirstPaint = captions_();
+        return false;
+    }
+
+private:
+    std::function<QStringList()> captions_;
+};
+
+TEST(HighlightMenu, TheWindowsFirstPaintDrawsTheMenuBarWithTheGroupItemsOnce) {
+    MenuBoard window;
+    window.Add("LED", htOptions, QRect(40, 0, 30, 20));
+    MenuBarPaints bar(window.menu->Bar(), [&] { return window.TopCaptions(); });
+    window.form.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(bar.atFirstPaint, BoardMenuCaptions({"&File", "&Options", "&Help"}));
+    EXPECT_EQ(bar.paints, 1) << "not drawn again for an item added while the window painted";
 }
 
 TEST(HighlightMenu, OneEntryPerGroupInFirstPaintOrder) {
