@@ -100,9 +100,9 @@ walk(json.load(sys.stdin))' "$1")
 
 # Sets WIN_X WIN_Y WIN_W WIN_H (the opaque client area) and OUTER_X OUTER_Y OUTER_W OUTER_H (the
 # whole surface) of a top-level window, as weston's scene graph has them (logical pixels). A
-# window shown again after it was hidden has no opaque area there (Qt does not give its new
-# surface one): its client area is the whole surface less the decoration that Qt drew around
-# the main window's (DECORATION: left top right bottom), once known.
+# window shown again after it was hidden has no opaque area there: its client area is then the
+# whole surface less the decoration that Qt drew around the main window's (DECORATION: left top
+# right bottom), once known.
 weston_view() {
     read -r OUTER_X OUTER_Y OUTER_W OUTER_H WIN_X WIN_Y WIN_W WIN_H < <(
         timeout 10 weston-debug scene-graph 2>/dev/null | /usr/bin/python3 -c '

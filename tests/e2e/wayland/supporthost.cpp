@@ -41,8 +41,6 @@ int main(int argc, char** argv) {
     auto* support = new TSetupSupporter(&board);
     support->SetCompanyName(QStringLiteral("BREXO"));
     support->SetCardNameA(QStringLiteral("USB-TR16-LX"));
-    support->SetCardNameB(QStringLiteral("USB-TR16-LX"));
-    support->SetCallHow(QStringLiteral("by telephone"));
     support->SetChannels(4);
     support->SetChangeButtons(true);
     support->SetOnGetCardString(
