@@ -21,13 +21,14 @@ def find(node, test, depth=0):
     return None
 
 
-def application():
-    """settings on the bus, waited for a moment; the run ends when it never comes."""
+def application(name="settings"):
+    """The program of that name on the bus, waited for a moment; the run ends when it never
+    comes."""
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(100):
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "settings":
+            if app is not None and app.name == name:
                 return app
         time.sleep(0.1)
-    sys.exit("settings is not on the accessibility bus")
+    sys.exit("%s is not on the accessibility bus" % name)

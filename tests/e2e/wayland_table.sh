@@ -5,8 +5,10 @@
 # one opened by the pointer, two popups at once, a popup pinned by a click surviving the
 # pointer's leaving, the pointer onto a popup's caption keeping it, the help window back at its
 # place from the Help menu's keys; and the
-# photograph on the screen pixel for pixel the picture for the scale. One row a window, as the
-# X11 table prints them.
+# photograph on the screen pixel for pixel the picture for the scale. Then, in the support
+# component's host (settings leaves these off): the installed-cards window at start and again
+# from its File menu entry, listing the cards of a stand-in driver library, and calibration's
+# message box on a board that gives no reading. One row a window, as the X11 table prints them.
 #
 # A popup is a part of its main window's surface tree drawn with its own caption strip: it is
 # found on the screenshot by the strip's colour, and its outer top-left corner, less the main
@@ -14,8 +16,9 @@
 # no screen clamp: the compositor keeps it on the output itself.
 #
 # wayland_table.sh <programs> <artifacts> <weston|sway> <scale> <virtual pointer program>
+#                  <support host> <folder of the stand-in driver library>
 source "$(dirname "$0")/preamble.sh"
-bin=$1 artifacts=$2 compositor=$3 scale=$4 WL_VIRTUAL_POINTER=$5
+bin=$1 artifacts=$2 compositor=$3 scale=$4 WL_VIRTUAL_POINTER=$5 support_host=$6 stand_in=$7
 source "$here/geometrydump.sh"
 source "$here/wayland/session.sh"
 # English: windows are found by their source captions.
@@ -41,7 +44,7 @@ row() {
 # Whether the program shows a window with this caption, by its own account. The run ends when
 # the program has.
 shown() {
-    kill -0 "$app" 2>/dev/null || { echo "FAIL ($run): settings ended" >&2; exit 1; }
+    kill -0 "$app" 2>/dev/null || { echo "FAIL ($run): $program ended" >&2; exit 1; }
     take_dump >/dev/null && awk -F'\t' -v c="$1" '$1 == "window" && $3 == c { f = 1 } END { exit !f }' "$dump"
 }
 
@@ -60,7 +63,23 @@ dump_size() {
 }
 
 press() {
-    PYTHONPATH=$here /usr/bin/python3 "$here/wayland/press.py" "$1" "$2" || fail "$1: $2 not pressed"
+    PRESS_PROGRAM=$program PYTHONPATH=$here /usr/bin/python3 "$here/wayland/press.py" "$1" "$2" ||
+        fail "$1: $2 not pressed"
+}
+
+# The text of the first text box of the program's window with this caption, on the
+# accessibility bus.
+window_text() {
+    PYTHONPATH=$here /usr/bin/python3 - "$program" "$1" <<'PY'
+import sys
+import pyatspi
+from atspi import application, find
+app = application(sys.argv[1])
+window = find(app, lambda n: n.getRole() == pyatspi.ROLE_FILLER and n.name == sys.argv[2])
+box = find(window, lambda n: n.getRole() == pyatspi.ROLE_TEXT)
+text = box.queryText() if box is not None else None
+print(text.getText(0, text.characterCount) if text is not None else "")
+PY
 }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H: a window's place on the output and size (logical pixels), as
@@ -80,7 +99,10 @@ walk(json.load(sys.stdin))' "$1")
 }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H (the opaque client area) and OUTER_X OUTER_Y OUTER_W OUTER_H (the
-# whole surface) of a top-level window, as weston's scene graph has them (logical pixels).
+# whole surface) of a top-level window, as weston's scene graph has them (logical pixels). A
+# window shown again after it was hidden has no opaque area there: its client area is then the
+# whole surface less the decoration that Qt drew around the main window's (DECORATION: left top
+# right bottom), once known.
 weston_view() {
     read -r OUTER_X OUTER_Y OUTER_W OUTER_H WIN_X WIN_Y WIN_W WIN_H < <(
         timeout 10 weston-debug scene-graph 2>/dev/null | /usr/bin/python3 -c '
@@ -91,12 +113,56 @@ for line in sys.stdin:
         view = "top-level window \x27%s\x27 " % sys.argv[1] in line
     elif view and "position:" in line:
         outer = [int(v) for v in re.findall(r"-?\d+", line)]
-    elif view and "opaque:" in line:
-        inner = [int(v) for v in re.findall(r"-?\d+", line)]
+    elif view and ("opaque:" in line or ("not opaque" in line and sys.argv[2])):
+        if "not opaque" in line:
+            left, top, right, bottom = (int(v) for v in sys.argv[2].split())
+            inner = [outer[0] + left, outer[1] + top, outer[2] - right, outer[3] - bottom]
+        else:
+            inner = [int(v) for v in re.findall(r"-?\d+", line)]
         print(outer[0], outer[1], outer[2] - outer[0], outer[3] - outer[1],
               inner[0], inner[1], inner[2] - inner[0], inner[3] - inner[1])
-        sys.exit()' "$1")
+        sys.exit()' "$1" "${DECORATION:-}")
     [ -n "${WIN_W:-}" ]
+}
+
+# Waits up to 10 s for the compositor to have the window with this caption; sets WIN_X WIN_Y
+# WIN_W WIN_H (and OUTER_X OUTER_Y OUTER_W OUTER_H on weston) as sway_window or weston_view do.
+wait_compositor_window() {
+    for _ in $(seq 100); do
+        if [ "$compositor" = sway ]; then sway_window "$1"; else weston_view "$1"; fi && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether the window the last wait_compositor_window found is centred on the output, to the
+# pixel: doubled, so that an odd size centres too; sway rounds the half pixel either way.
+centred_on_output() {
+    local off_x=$((2 * WIN_X + WIN_W - 1280)) off_y=$((2 * WIN_Y + WIN_H - 1024))
+    [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ]
+}
+
+# check_top_level <caption> <client size> <row name>: a top-level window the compositor places,
+# at its client size by the compositor's account and the program's; sway floats it centred on
+# the output. sway may map a window elsewhere first and centre it a moment later: the window is
+# measured once two looks agree.
+check_top_level() {
+    local title=$1 want=$2 name=$3 place=- before=
+    for _ in $(seq 20); do
+        wait_compositor_window "$title" || { fail "$compositor has no window $title"; break; }
+        [ "$WIN_X,$WIN_Y,$WIN_W,$WIN_H" = "$before" ] && break
+        before=$WIN_X,$WIN_Y,$WIN_W,$WIN_H
+        sleep 0.2
+    done
+    dump_size "$title"
+    [ "$compositor" = sway ] && place="centred"
+    row "$name" "${WIN_W:-?}x${WIN_H:-?}" "$want" "${WIN_X:-?},${WIN_Y:-?}" "$place" \
+        "the program's ${DUMP_W:-?}x${DUMP_H:-?}"
+    [ "${WIN_W:-}x${WIN_H:-}" = "$want" ] || fail "$title: client ${WIN_W:-}x${WIN_H:-}, not $want"
+    [ "${DUMP_W:-}x${DUMP_H:-}" = "$want" ] || fail "$title: the program's client ${DUMP_W:-}x${DUMP_H:-}, not $want"
+    if [ "$compositor" = sway ]; then
+        centred_on_output || fail "$title: at $WIN_X,$WIN_Y, not centred on the output"
+    fi
 }
 
 shot=$out/screen.png
@@ -139,10 +205,22 @@ check_popup() {
 }
 
 app=
+program=settings
+# Waits until the program takes SIGUSR1 (10: bit 9 of the caught signals): asked for its
+# geometry before, it would end.
+dump_ready() {
+    local caught
+    for _ in $(seq 100); do
+        caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$app/status" 2>/dev/null || true)
+        [ -n "$caught" ] && [ $((0x$caught & 0x200)) != 0 ] && return 0
+        sleep 0.1
+    done
+}
+# Whatever has ended already, the rest is stopped.
 stop_all() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null || true
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
     stop_wayland_session
 }
 trap stop_all EXIT
@@ -161,12 +239,7 @@ pointer_rows=
 
 BXO_GEOMETRY_DUMP=$dump "$bin/settings" &
 app=$!
-# Asked for its geometry only once it takes SIGUSR1 (10: bit 9 of the caught signals).
-for _ in $(seq 100); do
-    caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$app/status" 2>/dev/null || true)
-    [ -n "$caught" ] && [ $((0x$caught & 0x200)) != 0 ] && break
-    sleep 0.1
-done
+dump_ready
 wait_shown "Instructions for Settings utility" yes || fail "no help window"
 control_geometry Setup BoardImage1
 board_cx=$CTRL_X board_cy=$CTRL_Y
@@ -176,37 +249,27 @@ main_client=${DUMP_W}x$DUMP_H
 menu_h=$(awk -F'\t' '$1 == "window" && $3 == "Setup" { print $5; exit }' "$dump")
 
 # The main window and the help window, as the compositor places them.
+wait_compositor_window Setup || fail "$compositor has no main window"
 if [ "$compositor" = sway ]; then
     # sway tiles the main window and floats the help window, centred on the output.
-    for _ in $(seq 100); do
-        sway_window "Instructions for Settings utility" && sway_window Setup && break
-        sleep 0.1
-    done
-    sway_window Setup || fail "sway has no main window"
     main_x=$WIN_X main_y=$WIN_Y main_w=$WIN_W main_h=$WIN_H
     row Setup "$main_client" "-" "$main_x,$main_y" "-" "${main_w}x$main_h tiled"
-    sway_window "Instructions for Settings utility" || fail "sway has no help window"
+    wait_compositor_window "Instructions for Settings utility" || fail "sway has no help window"
     help_centre="$((WIN_X + WIN_W / 2)),$((WIN_Y + WIN_H / 2))" help_place=$WIN_X,$WIN_Y
-    # Doubled, so that an odd size centres to the pixel; sway rounds the half pixel either way.
-    off_x=$((2 * WIN_X + WIN_W - 1280)) off_y=$((2 * WIN_Y + WIN_H - 1024))
     row Help "${WIN_W}x$WIN_H" 488x221 "$WIN_X,$WIN_Y" "-" \
         "centre $help_centre, the output's 640,512, the main window's $((main_x + main_w / 2)),$((main_y + main_h / 2))"
     [ "${WIN_W}x$WIN_H" = 488x221 ] || fail "help window ${WIN_W}x$WIN_H, not 488x221"
-    [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] || fail "help window centred at $help_centre, not on the output"
+    centred_on_output || fail "help window centred at $help_centre, not on the output"
 else
     # weston maximises the main window at the output's corner and places the help window
     # where it finds room; Qt draws their decorations, outside their opaque client areas.
-    for _ in $(seq 100); do
-        weston_view "Instructions for Settings utility" && weston_view Setup && break
-        sleep 0.1
-    done
-    weston_view Setup || fail "weston has no main window"
     main_x=$OUTER_X main_y=$OUTER_Y main_w=$OUTER_W main_h=$OUTER_H
+    DECORATION="$((WIN_X - OUTER_X)) $((WIN_Y - OUTER_Y)) $((OUTER_X + OUTER_W - WIN_X - WIN_W)) $((OUTER_Y + OUTER_H - WIN_Y - WIN_H))"
     # The opaque area holds the menu bar too.
     main_client=${main_client%x*}x$((${main_client#*x} + menu_h))
     row Setup "${WIN_W}x$WIN_H" "$main_client" "$main_x,$main_y" "-" "${main_w}x$main_h maximised"
     [ "${WIN_W}x$WIN_H" = "$main_client" ] || fail "main window's client ${WIN_W}x$WIN_H, not $main_client"
-    weston_view "Instructions for Settings utility" || fail "weston has no help window"
+    wait_compositor_window "Instructions for Settings utility" || fail "weston has no help window"
     row Help "${WIN_W}x$WIN_H" 488x221 "$WIN_X,$WIN_Y" "-" \
         "outer ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, centre $((OUTER_X + OUTER_W / 2)),$((OUTER_Y + OUTER_H / 2)); the main window's $((main_x + main_w / 2)),$((main_y + main_h / 2))"
     [ "${WIN_W}x$WIN_H" = 488x221 ] || fail "help window ${WIN_W}x$WIN_H, not 488x221"
@@ -236,12 +299,7 @@ wait_shown "Filter Jumpers" no || fail "Done did not close Filter Jumpers"
 # compositor places, at its client size.
 press --entry "Technical Support"
 wait_shown "Technical Support" yes || fail "the menu entry opened no technical-support window"
-for _ in $(seq 100); do
-    if [ "$compositor" = sway ]; then sway_window "Technical Support" && break; else weston_view "Technical Support" && break; fi
-    sleep 0.1
-done
-row "Technical Support" "${WIN_W:-?}x${WIN_H:-?}" 305x122 "${WIN_X:-?},${WIN_Y:-?}" "-" ""
-[ "${WIN_W:-}x${WIN_H:-}" = 305x122 ] || fail "technical-support client ${WIN_W:-}x${WIN_H:-}, not 305x122"
+check_top_level "Technical Support" 305x122 "Technical Support"
 press "Technical Support" Close
 wait_shown "Technical Support" no || fail "Close did not close the technical-support window"
 
@@ -307,6 +365,38 @@ if [ -n "$pointer_rows" ]; then
 else
     row "pointer and key rows" "-" "-" "-" "-" "need an outside pointer and keyboard: sway only"
 fi
+
+# The support component's host in place of settings, with two cards behind the stand-in driver
+# library on the loader's search path.
+kill "$app"
+wait "$app" 2>/dev/null || true
+program=supporthost
+LD_LIBRARY_PATH=$stand_in${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} BXWDM_CARDS=2 \
+    BXO_GEOMETRY_DUMP=$dump "$support_host" &
+app=$!
+dump_ready
+# The installed-cards window shows from the start, its list filled.
+cards="USB-TR16-LX Cards installed"
+wait_shown "$cards" yes || fail "no installed-cards window"
+check_top_level "$cards" 305x122 "Cards installed, at start"
+listed=$(window_text "$cards" | paste -sd ' ')
+row "Cards installed, its list" "-" "-" "-" "-" "\"$listed\", want the stand-in's two cards"
+[ "$listed" = "USB-TR16-LX #1 USB-TR16-LX #2" ] || fail "$cards lists \"$listed\", not the stand-in's two cards"
+# Close hides it; the File menu's entry brings it back, as it was.
+press "$cards" Close
+wait_shown "$cards" no || fail "Close did not close the installed-cards window"
+press --entry "Display USB-TR16-LX Cards Installed"
+wait_shown "$cards" yes || fail "the menu entry did not show the installed-cards window again"
+check_top_level "$cards" 305x122 "Cards installed, File menu"
+press "$cards" Close
+# Calibration on a board that gives no reading: its first pass asks whether to retry, in a box
+# as wide as Qt wraps a long text on this screen and as under X11.
+failure="Total A/D failure"
+press Setup Start
+wait_shown "$failure" yes || fail "calibration showed no message box"
+check_top_level "$failure" 500x86 "$failure (message box)"
+press "$failure" Cancel
+wait_shown "$failure" no || fail "Cancel did not close the message box"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed on $compositor at scale $scale"

@@ -6,6 +6,8 @@
 //   control <window caption> <control name> <class> <x> <y> <width> <height>   in client
 //   coordinates
 //   scale   <window caption> <device pixels per pixel the window is drawn with>
+// A message box, which is no form, is listed by its window line alone: the whole box is its
+// client area.
 // Without the variable nothing is installed.
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QWidget>
@@ -38,6 +41,12 @@ QByteArray Dump() {
     QString text;
     QTextStream out(&text);
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* box = qobject_cast<const QMessageBox*>(window); box && box->isVisible()) {
+            const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
+            out << "window\t" << box->objectName() << '\t' << box->windowTitle() << '\t' << area.x()
+                << '\t' << area.y() << '\t' << area.width() << '\t' << area.height() << '\n';
+            continue;
+        }
         const auto* form = qobject_cast<const TForm*>(window);
         if (!form || !form->isVisible()) continue;
         const QWidget* client = form->Client();

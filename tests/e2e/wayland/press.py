@@ -3,7 +3,10 @@
 press.py <window title> <button name>   a push button of that window (a circle on the board is
                                         a push button of the main window, named by its popup)
 press.py --entry <entry name>           a menu entry of the program, its menu closed
+
+PRESS_PROGRAM names another program on the bus than settings.
 """
+import os
 import sys
 
 import pyatspi
@@ -11,7 +14,7 @@ import pyatspi
 sys.path.insert(0, __file__.rsplit("/", 2)[0])
 from atspi import application, find  # noqa: E402
 
-app = application()
+app = application(os.environ.get("PRESS_PROGRAM", "settings"))
 if sys.argv[1] == "--entry":
     name = sys.argv[2]
     entry = find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == name)
