@@ -5,11 +5,10 @@
 #include <exception>
 #include <functional>
 
-#include <unistd.h>
-
 #include "platform/application.h"
 #include "platform/commandline.h"
 #include "platform/displaychoice.h"
+#include "platform/displayrefusal.h"
 #include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "pollix/console.h"
@@ -51,33 +50,18 @@ std::unique_ptr<TLogFile> OpenLog(const QString& path, TLogFile::TWait wait) {
     return log;
 }
 
-QtMessageHandler qtMessages = nullptr;
-QString noDisplayMessage;
-
-// While the application object is made: Qt ends the program when no platform can be used (no
-// display); our sentence says what to do instead of Qt's, and the exit status is 1.
-void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (type != QtFatalMsg) {
-        qtMessages(type, context, message);
-        return;
-    }
-    ReportError(BXO_COMMAND, noDisplayMessage);
-    _exit(1);
-}
-
 int RunWindow(int argc, char** argv, const TPollixOptions& options, TSignals& received) {
     const TFontConfigLoader fontConfig;
     // Translated now: while the application object is being made, it has no catalogue yet.
-    noDisplayMessage =
+    TDisplayRefusal noDisplay(
+        BXO_COMMAND,
         //: When pollix was started without --console or --once where there is no display
         Catalogue::translate("Pollix",
                              "no display to show the window on: use --console or --once to run "
-                             "without a window.");
-    qtMessages = qInstallMessageHandler(RefuseWithoutDisplay);
+                             "without a window."));
     ChooseNativePlatform();
     TApplication application(argc, argv);
-    qInstallMessageHandler(qtMessages);
+    noDisplay.Lift();
     StartupTrace::Mark("application object made");
     // The log only now that the window can be shown: without a display no file is made.
     // A wait of the log's takes a stop from the notifier below: it ends the window itself.

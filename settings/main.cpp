@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/commandline.h"
 #include "platform/displaychoice.h"
+#include "platform/displayrefusal.h"
 #include "platform/fontdatabaseloader.h"
 #include "platform/startuptrace.h"
 #include "settings/template.h"
@@ -27,7 +28,12 @@ int main(int argc, char** argv) {
 
     ChooseNativePlatform();
     const TFontConfigLoader fontConfig;
+    TDisplayRefusal noDisplay(
+        BXO_COMMAND,
+        //: When settings was started where there is no display, or none it can reach
+        Catalogue::translate("Settings", "no display to show the window on."));
     TApplication application(argc, argv);
+    noDisplay.Lift();
     StartupTrace::Mark("application object made");
     // The window's font: the font database loads meanwhile, on a thread of its own.
     QFont windowFont(QStringLiteral("MS Sans Serif"));

@@ -248,6 +248,11 @@ Beispiel: alle 20 ms lesen und jede Änderung aufzeichnen, bis Strg+C:
         <source>Guided setup of BREXO&apos;s USB-TR16-LX board: a photograph of the board with rings over the parts to set or to know about.</source>
         <translation>Geführte Einrichtung der Platine USB-TR16-LX von BREXO: ein Foto der Platine mit Kreisen über den Bauteilen, die Sie einstellen oder kennen sollten.</translation>
     </message>
+    <message>
+        <source>no display to show the window on.</source>
+        <extracomment>When settings was started where there is no display, or none it can reach</extracomment>
+        <translation>keine Anzeige für das Fenster vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTexts</name>

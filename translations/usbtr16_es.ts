@@ -248,6 +248,11 @@ Ejemplo: registrar cada cambio, con una lectura cada 20 ms, hasta Ctrl+C:
         <source>Guided setup of BREXO&apos;s USB-TR16-LX board: a photograph of the board with rings over the parts to set or to know about.</source>
         <translation>Configuración guiada de la placa USB-TR16-LX de BREXO: una fotografía de la placa con círculos sobre los componentes que hay que ajustar o conocer.</translation>
     </message>
+    <message>
+        <source>no display to show the window on.</source>
+        <extracomment>When settings was started where there is no display, or none it can reach</extracomment>
+        <translation>no hay pantalla en la que mostrar la ventana.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTexts</name>

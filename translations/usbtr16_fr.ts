@@ -248,6 +248,11 @@ Exemple&#xa0;: enregistrer chaque changement, lu toutes les 20&#xa0;ms, jusqu’
         <source>Guided setup of BREXO&apos;s USB-TR16-LX board: a photograph of the board with rings over the parts to set or to know about.</source>
         <translation>Configuration guidée de la carte USB-TR16-LX de BREXO&#xa0;: une photo de la carte avec des cercles sur les composants à régler ou à connaître.</translation>
     </message>
+    <message>
+        <source>no display to show the window on.</source>
+        <extracomment>When settings was started where there is no display, or none it can reach</extracomment>
+        <translation>aucun affichage graphique pour montrer la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTexts</name>

@@ -251,6 +251,11 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
         <translation>BREXOのUSB-TR16-LXボードのガイド付きセットアップ：
 ボードの写真上で、設定する部品や知っておくべき部品を円で示します。</translation>
     </message>
+    <message>
+        <source>no display to show the window on.</source>
+        <extracomment>When settings was started where there is no display, or none it can reach</extracomment>
+        <translation>ウィンドウを表示するディスプレイがありません。</translation>
+    </message>
 </context>
 <context>
     <name>SupportTexts</name>

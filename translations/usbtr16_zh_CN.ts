@@ -250,6 +250,11 @@ Example: a record of every change, read every 20 ms, until Ctrl+C:
         <translation>BREXO USB-TR16-LX 板卡的引导式设置：
 板卡照片上的圆圈标出了需要设置或需要了解的部件。</translation>
     </message>
+    <message>
+        <source>no display to show the window on.</source>
+        <extracomment>When settings was started where there is no display, or none it can reach</extracomment>
+        <translation>没有可用的显示环境，无法显示窗口。</translation>
+    </message>
 </context>
 <context>
     <name>SupportTexts</name>

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs settings and pollix of the build's bin/ with command lines and checks exit status and
 # output. Everything but the Qt options' cases runs with no display at all and no platform
-# chosen: a program that created its application object there would be refused by Qt (the first
-# case shows that), so an answer with the expected status proves that no window was opened.
+# chosen: a program that created its application object there would be refused (the first cases
+# show that), so an answer with the expected status proves that no window was opened.
 # The answers are in English unless a case chooses a language: then in the catalogue's words, or
 # byte for byte the English ones (kept beside this script as PROGRAM.help) when the language has
 # no catalogue.
@@ -18,12 +18,14 @@ failures=0
 # sets another.
 english=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
 language=("${english[@]}")
+# What a case adds to the environment.
+session=()
 # run <program> <args...>: sets rc, out, err.
 run() {
     local program=$1
     shift
     rc=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout "${limit:-20}" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" "${session[@]}" timeout "${limit:-20}" \
         "$bin/$program" "$@" >"$work/out" 2>"$work/err" || rc=$?
     out=$(cat "$work/out") err=$(cat "$work/err")
 }
@@ -44,7 +46,13 @@ for program in settings pollix; do
 
     run "$program"
     check "$program without options goes on to open its window (refused without a display)" \
-        eval '[ "$rc" -ne 0 ] && [ "$rc" -ne 2 ] && contains "$err" "platform plugin"'
+        eval '[ "$rc" -eq 1 ] && contains "$err" "$command: no display to show the window on"'
+    # A Wayland session whose compositor is gone, with no X server to fall back on.
+    session=(XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=gone)
+    run "$program"
+    session=()
+    check "$program in a Wayland session whose compositor is gone is refused" \
+        eval '[ "$rc" -eq 1 ] && contains "$err" "$command: no display to show the window on"'
 
     for help in --help -h; do
         run "$program" "$help"
@@ -60,7 +68,7 @@ for program in settings pollix; do
     # An answer that cannot be written is a failure, never exit 0.
     for option in --help --version; do
         rc=0
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout 20 \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" "${session[@]}" timeout 20 \
             "$bin/$program" "$option" >/dev/full 2>"$work/err" || rc=$?
         out="" err=$(cat "$work/err")
         check "$program $option > /dev/full" eval '[ "$rc" -eq 1 ] &&
@@ -178,7 +186,7 @@ while read -r code cases setting <&3; do
 extra|Unexpected argument '%1'.|extra
 CASES
         rc=0
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" timeout 20 \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" "${session[@]}" timeout 20 \
             "$bin/$program" --version >/dev/full 2>"$work/err" || rc=$?
         out="" err=$(cat "$work/err")
         check "$program --version > /dev/full with $setting, in $code" \
