@@ -42,6 +42,10 @@ public:
     xcb_atom_t extents = XCB_ATOM_NONE;
     xcb_atom_t request = XCB_ATOM_NONE;
     bool requestSupported = false;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t maximisedVert = XCB_ATOM_NONE;
+    xcb_atom_t maximisedHorz = XCB_ATOM_NONE;
+    xcb_atom_t fullScreen = XCB_ATOM_NONE;
 
     static void Ask(xcb_connection_t* connection) { Asked(connection); }
 
@@ -57,7 +61,8 @@ public:
 
 private:
     struct Questions {
-        xcb_intern_atom_cookie_t extents, request, supported;
+        xcb_intern_atom_cookie_t extents, request, supported, state, maximisedVert, maximisedHorz,
+            fullScreen;
     };
 
     // The questions for this connection, asked on the first call for it.
@@ -68,7 +73,11 @@ private:
             askedOf = connection;
             questions = {AskAtom(connection, "_NET_FRAME_EXTENTS"),
                          AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
-                         AskAtom(connection, "_NET_SUPPORTED")};
+                         AskAtom(connection, "_NET_SUPPORTED"),
+                         AskAtom(connection, "_NET_WM_STATE"),
+                         AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                         AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                         AskAtom(connection, "_NET_WM_STATE_FULLSCREEN")};
             xcb_flush(connection);
         }
         return questions;
@@ -78,6 +87,10 @@ private:
         Names names;
         names.extents = AtomOf(connection, questions.extents);
         names.request = AtomOf(connection, questions.request);
+        names.state = AtomOf(connection, questions.state);
+        names.maximisedVert = AtomOf(connection, questions.maximisedVert);
+        names.maximisedHorz = AtomOf(connection, questions.maximisedHorz);
+        names.fullScreen = AtomOf(connection, questions.fullScreen);
         const xcb_atom_t supported = AtomOf(connection, questions.supported);
         // The window manager lists the requests it answers on the root window.
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -165,6 +178,27 @@ std::optional<QMargins> ReadFrameExtents(QWindow* window) {
     // Left, right, top, bottom.
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+bool ReadMaximised(const QWindow* window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->handle()) return false;
+    const Names& names = Names::Of(connection);
+    const ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window->winId()),
+                                                names.state, XCB_ATOM_ATOM, 0, 64),
+                               nullptr));
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    bool vert = false, horz = false;
+    for (int i = 0; i < count; ++i) {
+        if (atoms[i] == names.fullScreen) return true;
+        vert = vert || atoms[i] == names.maximisedVert;
+        horz = horz || atoms[i] == names.maximisedHorz;
+    }
+    return vert && horz;
 }
 
 std::optional<QPoint> ReadScreenPosition(const QWindow* window) {

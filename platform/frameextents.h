@@ -27,6 +27,11 @@ bool RequestSize(QWindow* window, const QSize& size);
 // The frame the window manager has set on the window (_NET_FRAME_EXTENTS), if it has.
 std::optional<QMargins> ReadFrameExtents(QWindow* window);
 
+// Whether the window manager has the window maximised or full screen now (_NET_WM_STATE, both
+// directions maximised as Qt counts it). Qt reports the states it reads one after another, so the
+// state a window has in Qt may already have been overtaken. False where there is no X11 display.
+bool ReadMaximised(const QWindow* window);
+
 // Where the window's top-left corner is on the screen as the X server has it (device-independent
 // pixels), if there is an X11 display. Qt keeps the place the window manager last told, which
 // some tell wrongly for a window in their frame (icewm: 19 pixels low).

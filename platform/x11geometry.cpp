@@ -80,6 +80,7 @@ void TX11Geometry::KeepPlace() {
         placement_ = nullptr;
         return;
     }
+    if (MaximisedByManager()) return;
     ++placeCorrections_;
     ApplyPlace();
 }
@@ -90,7 +91,7 @@ void TX11Geometry::KeepSize() {
     constexpr int kMaxCorrections = 3;
     if (!sizeBeforeFrame_.isValid()) return;
     if (form_->size() != sizeBeforeFrame_ || form_->windowState() != Qt::WindowNoState ||
-        sizeCorrections_ == kMaxCorrections) {
+        sizeCorrections_ == kMaxCorrections || MaximisedByManager()) {
         sizeBeforeFrame_ = QSize();
         return;
     }
@@ -99,8 +100,15 @@ void TX11Geometry::KeepSize() {
     if (!RequestSize(form_->windowHandle(), WantedSize())) ResizeForm(WantedSize());
 }
 
+bool TX11Geometry::MaximisedByManager() const {
+    return form_->isVisible() && ReadMaximised(form_->windowHandle());
+}
+
 void TX11Geometry::FollowFrame() {
-    if (form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // A state left behind by the time it is delivered is no restore: the window manager's
+    // transient states while it takes a window on, or a restore followed at once by a maximise.
+    if (form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || MaximisedByManager())
+        return;
     // Shown maximised and now restored for the first time, the window takes its own size and
     // place, whatever the window manager kept for it.
     const bool firstRestore = placement_ && !placeHeld_ && form_->isVisible();

@@ -30,6 +30,10 @@ private:
     // Asks again for the size derived for a frame told once the window was on the screen when
     // the window manager then tells the size the window had before.
     void KeepSize();
+    // Whether the window manager has the shown window maximised now, whatever state Qt has
+    // delivered so far: a window that Qt already reads as maximised and the program then moves
+    // or resizes is one that Qt asks the manager to restore.
+    bool MaximisedByManager() const;
 
     TWindowFrame* frame_;
     std::function<QPoint(const QSize&)> placement_;

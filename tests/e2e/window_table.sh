@@ -422,9 +422,7 @@ if [ -n "$load" ]; then
     done
 fi
 echo "== window table: $wm${load:+, every core busy}${language:+, in $language} (client sizes of the X windows; outer with _NET_FRAME_EXTENTS)"
-# Each start in an X session of its own, as a user's first start: mutter now and then maps the
-# maximised main window of a program started again in its session as a normal window (seen with
-# every build of settings).
+# Each start in an X session of its own, as a user's first start.
 for start in 1 2 3; do
     XSESSION_WM_NAME=$wm start_x_session
     one_start

@@ -14,6 +14,7 @@ window_manager_command() {
         fluxbox) echo fluxbox ;;
         kwin_x11) echo "dbus-run-session -- kwin_x11 --replace" ;;
         latewm) echo "/usr/bin/python3 ${BASH_SOURCE[0]%/*}/latewm.py ${LATEWM_LOG:-/dev/null}" ;;
+        slowstatewm) echo "/usr/bin/python3 ${BASH_SOURCE[0]%/*}/slowstatewm.py ${SLOWSTATEWM_LOG:-/dev/null}" ;;
         *) return 1 ;;
     esac
 }
