@@ -12,19 +12,13 @@ import sys
 
 from Xlib import X, Xatom, display
 
+from testwm import take_root
+
 FRAME = [1, 1, 20, 4]  # left, right, top, bottom
 
 d = display.Display()
-root = d.screen().root
 atom = d.intern_atom
-root.change_attributes(event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-check = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-for window in (root, check):
-    window.change_property(atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW, 32, [check.id])
-check.change_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, b"latewm")
-root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
-                     [atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_FRAME_EXTENTS")])
-d.flush()
+root = take_root(d, b"latewm", [atom("_NET_FRAME_EXTENTS")])
 
 log = open(sys.argv[1], "a", buffering=1)
 mapped_with = {}  # window id -> size at the map, until a size asked after it is granted

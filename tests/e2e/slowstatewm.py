@@ -13,22 +13,15 @@ import time
 
 from Xlib import X, Xatom, display
 
+from testwm import take_root
+
 d = display.Display()
 screen = d.screen()
-root = screen.root
 atom = d.intern_atom
 STATE = atom("_NET_WM_STATE")
 VERT = atom("_NET_WM_STATE_MAXIMIZED_VERT")
 HORZ = atom("_NET_WM_STATE_MAXIMIZED_HORZ")
-root.change_attributes(event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-check = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-for window in (root, check):
-    window.change_property(atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW, 32, [check.id])
-check.change_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, b"slowstatewm")
-root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
-                     [atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_FRAME_EXTENTS"), STATE, VERT,
-                      HORZ])
-d.flush()
+root = take_root(d, b"slowstatewm", [atom("_NET_FRAME_EXTENTS"), STATE, VERT, HORZ])
 
 log = open(sys.argv[1], "a", buffering=1)
 managed = {}  # window id -> window
