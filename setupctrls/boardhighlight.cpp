@@ -292,7 +292,6 @@ void TBoardHighlight::PrepareFirstPaint() {
     imagesBuilt_ = true;
     RunGuarded([this] {
         if (!NormalImageCurrent()) BuildImages();
-        QTimer::singleShot(0, this, [this] { CompleteImages(); });
         boardMenu_ = OnBoardImage() ? static_cast<TBoardImage*>(parentWidget())->Menu() : nullptr;
         BuildMenuEntry();
     });

@@ -96,8 +96,8 @@ public:
 
     // Takes a snapshot of the picture under the control and blends the ring into the normal
     // image, which the first paint shows. The lit and active images are blended from the same
-    // snapshot when the event loop next runs after that paint, or at once when something needs
-    // them sooner; either way they are the same.
+    // snapshot when something first needs them (the pointer's first visit, mostly): at start-up
+    // the window's frames at the compositor's size come first.
     void BuildImages();
     // The first paint's work: the images and the menu entry, once. The board image has it done
     // just before the window's first paint, so that the menu bar that paint draws already holds
