@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <climits>
 
 #include "platform/application.h"
 #include "platform/formgeometry.h"
+#include "platform/framepresentation.h"
 #include "platform/guarded.h"
 
 namespace {
@@ -57,24 +57,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != kProbe) active_ = true;
-        // The window's own update request is asked for only here; a widget window answers one
-        // by painting itself whole again, which the window does not need: it is taken.
-        if (event->type() == QEvent::UpdateRequest) {
-            for (qsizetype i = 0; i < awaitingPresentation_.size(); ++i) {
-                Presentation& awaited = awaitingPresentation_[i];
-                if (awaited.window != watched) continue;
-                if (!awaited.answeredOnce || awaited.window->size() != awaited.size) {
-                    awaited.answeredOnce = true;
-                    awaited.size = awaited.window->size();
-                    awaited.window->requestUpdate();
-                } else {
-                    awaitingPresentation_.removeAt(i);
-                    windowPainted_ = true;
-                }
-                return true;
-            }
-        }
-        return false;
+        return presentation_.Filter(watched, event);
     }
 
     bool event(QEvent* event) override {
@@ -88,30 +71,12 @@ private:
         if (!handler_ || probePosted_ || !active_) return;
         if (!windowPainted_) {
             const QList<QWindow*> exposed = ExposedWindows();
-            if (ApplicationDisplayKind() == DisplayKind::Wayland)
-                AskForPresentation(exposed);
-            else
-                windowPainted_ = !exposed.isEmpty();
+            windowPainted_ = ApplicationDisplayKind() == DisplayKind::Wayland
+                                 ? presentation_.Shown(exposed)
+                                 : !exposed.isEmpty();
             if (!windowPainted_) return;
         }
         PostProbe();
-    }
-
-    // A Wayland compositor may never show a window's first frames: a tiling one maps the window
-    // at the window's own size, then gives it its tile, and shows only the frame of that size.
-    // A window is on the screen once the compositor has shown a frame of it, which it tells by
-    // the frame's callback: an update asked for after a frame comes only then. The answer to
-    // the first frame is no such sign, since a tiling compositor gives it at once, nor one that
-    // finds the window resized since the asking: the update is asked for again, and comes after
-    // the frame that followed, if any.
-    void AskForPresentation(const QList<QWindow*>& exposed) {
-        for (QWindow* window : exposed) {
-            if (std::any_of(awaitingPresentation_.cbegin(), awaitingPresentation_.cend(),
-                            [window](const Presentation& p) { return p.window == window; }))
-                continue;
-            awaitingPresentation_.append({window, window->size(), false});
-            window->requestUpdate();
-        }
     }
 
     void PostProbe() {
@@ -130,13 +95,7 @@ private:
 
     TIdleEvent handler_;
     bool windowPainted_ = false;
-    // A window asked for the callback of its next frame, and its size then.
-    struct Presentation {
-        QPointer<QWindow> window;
-        QSize size;
-        bool answeredOnce = false;
-    };
-    QList<Presentation> awaitingPresentation_;
+    TFramePresentation presentation_;
     bool active_ = true;
     bool probePosted_ = false;
 };

@@ -1,10 +1,12 @@
 // The application's idle event: when it comes, how often, and what Done does.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/idle.h"
 #include "platform/messagebox.h"
@@ -13,20 +15,23 @@
 
 namespace {
 
-// The sizes at which a widget is painted, in order.
-class PaintSizes : public QObject {
+// Calls back at each event of a type the object receives.
+class WatchEvents : public QObject {
 public:
-    explicit PaintSizes(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-    QList<QSize> sizes;
+    WatchEvents(QObject* object, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        object->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) sizes << widget_->size();
+        if (event->type() == type_) seen_();
         return false;
     }
 
 private:
-    QWidget* widget_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 TEST(ApplicationIdle, FirstIdleComesAfterAWindowWasShownAndPainted) {
@@ -95,13 +100,14 @@ TEST(ApplicationIdleOnWayland, FirstIdleComesAfterTheFrameAtTheCompositorsSize) 
     QWidget window;
     const QSize own(300, 200);
     window.resize(own);
-    PaintSizes painted(&window);
+    QList<QSize> painted;
+    WatchEvents paints(&window, QEvent::Paint, [&] { painted << window.size(); });
     QSize atFirstIdle;
     QList<QSize> paintedByFirstIdle;
     SetApplicationOnIdle([&](QObject*, bool&) {
         SetApplicationOnIdle({});
         atFirstIdle = window.size();
-        paintedByFirstIdle = painted.sizes;
+        paintedByFirstIdle = painted;
     });
     window.showMaximized();
     ASSERT_TRUE(RunLoopUntil([&] { return atFirstIdle.isValid(); }));
@@ -111,6 +117,37 @@ TEST(ApplicationIdleOnWayland, FirstIdleComesAfterTheFrameAtTheCompositorsSize) 
     // Waiting for the compositor's frame paints nothing of its own: a frame at the window's
     // own size that the compositor never shows costs a whole window of fresh memory.
     EXPECT_EQ(paintedByFirstIdle, (QList<QSize>{own, atFirstIdle}));
+}
+
+// The compositor is stopped as the window paints its frame at the tile's size, for longer than
+// the window waits for that frame's callback: the window is unexposed until the callback comes.
+// The first idle moment still comes, once it has. Runs in a headless sway whose process the
+// script names (BXO_TEST_COMPOSITOR_PID).
+TEST(ApplicationIdleOnWayland, FirstIdleComesWhenTheCompositorIsLateWithTheFrame) {
+    const pid_t compositor = qEnvironmentVariableIntValue("BXO_TEST_COMPOSITOR_PID");
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || compositor <= 0)
+        GTEST_SKIP() << "needs a tiling Wayland compositor that the test may stop";
+    QWidget window;
+    const QSize own(300, 200);
+    window.resize(own);
+    bool stopped = false, unexposed = false, idle = false;
+    WatchEvents paints(&window, QEvent::Paint, [&] {
+        if (stopped || window.size() == own) return;
+        stopped = kill(compositor, SIGSTOP) == 0;
+        QTimer::singleShot(500, [compositor] { kill(compositor, SIGCONT); });
+    });
+    SetApplicationOnIdle([&](QObject*, bool&) {
+        SetApplicationOnIdle({});
+        idle = true;
+    });
+    window.showMaximized();
+    WatchEvents exposures(window.windowHandle(), QEvent::Expose,
+                          [&] { unexposed |= !window.windowHandle()->isExposed(); });
+    const bool cameIdle = RunLoopUntil([&] { return idle; });
+    kill(compositor, SIGCONT);
+    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(unexposed) << "the window never waited for the compositor";
+    EXPECT_TRUE(cameIdle);
 }
 
 }  // namespace
