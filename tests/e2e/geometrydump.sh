@@ -15,6 +15,22 @@ take_dump() {
     return 1
 }
 
+# Waits until the program takes SIGUSR1 (10: bit 9 of the caught signals), up to 60 s: asked
+# for its geometry before, it would end. A program that never does is left running, and what
+# its threads wait on is printed.
+wait_dump_ready() {
+    local caught
+    for _ in $(seq 600); do
+        caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$app/status" 2>/dev/null) || return 1
+        [ -n "$caught" ] && [ $((0x$caught & 0x200)) != 0 ] && return 0
+        sleep 0.1
+    done
+    echo "the program takes no geometry requests; its threads wait in:" >&2
+    cat /proc/"$app"/task/*/wchan >&2 2>/dev/null
+    echo >&2
+    return 1
+}
+
 # Windows are named by their captions.
 # Sets CTRL_X CTRL_Y CTRL_W CTRL_H of a control of a window, in the window's client coordinates.
 control_geometry() {

@@ -44,12 +44,7 @@ sys.exit(1)' "$1" && return 0
 
 BXO_GEOMETRY_DUMP=$dump "$bin/settings" 2>"$out/settings.log" &
 app=$!
-for _ in $(seq 100); do
-    caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$app/status" 2>/dev/null || true)
-    [ -n "$caught" ] && [ $((0x$caught & 0x200)) != 0 ] && break
-    kill -0 "$app" 2>/dev/null || fail "settings ended: $(cat "$out/settings.log")"
-    sleep 0.1
-done
+wait_dump_ready || fail "settings ended or takes no geometry requests: $(cat "$out/settings.log")"
 shell=$(sway_shell Setup)
 echo "settings: $shell"
 [ "$shell" = "xdg_shell usbtr16-settings" ] || fail "settings' window is '$shell', not xdg_shell usbtr16-settings"

@@ -206,15 +206,9 @@ check_popup() {
 
 app=
 program=settings
-# Waits until the program takes SIGUSR1 (10: bit 9 of the caught signals): asked for its
-# geometry before, it would end.
+# Asked for its geometry before it takes the request, the program would end.
 dump_ready() {
-    local caught
-    for _ in $(seq 100); do
-        caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$app/status" 2>/dev/null || true)
-        [ -n "$caught" ] && [ $((0x$caught & 0x200)) != 0 ] && return 0
-        sleep 0.1
-    done
+    wait_dump_ready || { echo "FAIL ($run): $program ended or takes no geometry requests" >&2; exit 1; }
 }
 # Whatever has ended already, the rest is stopped.
 stop_all() {
